@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Engine::Engine() = default;
+Engine::Engine(std::uint32_t seed) : randomSource(seed) {}
 
 Engine::~Engine() {
     // Objects go first: their OnDestroy may still use services.
@@ -62,11 +62,14 @@ void Engine::Step(float deltaSeconds) {
 
     objects.RunPendingStarts();
     objects.RunUpdate();
+    scheduler.Update(clock);
+    tweens.Update(clock);
     RunPhase(FramePhase::Update);
     scenes.Advance();
     objects.RunLateUpdate();
     RunPhase(FramePhase::LateUpdate);
     RunPhase(FramePhase::Render);
+    scheduler.EndOfFrame();
     RunPhase(FramePhase::EndOfFrame);
     objects.FlushDestroyQueue();
     ++clock.frameCount;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/routine/Scheduler.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/tween/TweenSystem.h"
 
 #include <any>
 #include <functional>
@@ -26,13 +30,18 @@ enum class FramePhase {
 // The frame loop and the owner of the world, the clock, the scenes and every engine service.
 class Engine {
 public:
-    Engine();
+    explicit Engine(std::uint32_t seed = 1);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
     World& world() { return objects; }
     SceneManager& Scenes() { return scenes; }
+    TweenSystem& Tweens() { return tweens; }
+    Scheduler& Routines() { return scheduler; }
+    // The device's wall clock (local date-time); tests set and move it.
+    DeviceClock& Clock() { return deviceClock; }
+    Random& random() { return randomSource; }
     const Time& time() const { return clock; }
     void SetTimeScale(float scale) { clock.timeScale = scale < 0.0f ? 0.0f : scale; }
     void SetTargetFrameRate(int framesPerSecond) { clock.targetFrameRate = framesPerSecond; }
@@ -79,6 +88,11 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services;
     std::vector<std::shared_ptr<void>> serviceOrder;
     std::unordered_map<FramePhase, std::vector<std::function<void()>>> phases;
+    DeviceClock deviceClock;
+    Random randomSource;
+    // Declared before the world: objects destroyed at teardown may still kill their tweens and routines.
+    TweenSystem tweens;
+    Scheduler scheduler;
     World objects{*this};
     SceneManager scenes{*this};
 };
