@@ -1,0 +1,60 @@
+#include "engine/text/Font.h"
+
+#include "engine/log/Log.h"
+
+#include <SDL_ttf.h>
+
+#include <cassert>
+#include <string>
+
+namespace engine {
+
+TtfLibrary::TtfLibrary() {
+    ready = TTF_Init() == 0;
+    if (!ready)
+        Log::Error("[Font]: couldn't start SDL_ttf: {}", TTF_GetError());
+}
+
+TtfLibrary::~TtfLibrary() {
+    if (ready)
+        TTF_Quit();
+}
+
+void Font::Closer::operator()(TTF_Font* font) const {
+    TTF_CloseFont(font);
+}
+
+Font::Font(const std::filesystem::path& file, int size) : pixelSize(size) {
+    assert(size > 0 && "Font needs a positive pixel size");
+    if (!library.Ready())
+        return;
+    handle.reset(TTF_OpenFont(file.string().c_str(), size));
+    if (!handle)
+        Log::Error("[Font]: couldn't open the font \"{}\": {}", file.string(), TTF_GetError());
+}
+
+Font::~Font() = default;
+
+Vector2 Font::Measure(std::string_view utf8) const {
+    if (!handle)
+        return {};
+    int width = 0;
+    int height = 0;
+    if (TTF_SizeUTF8(handle.get(), std::string(utf8).c_str(), &width, &height) != 0)
+        return {};
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+FontCache::FontCache(std::filesystem::path fontFolder) : folder(std::move(fontFolder)) {}
+
+const Font& FontCache::Get(FontFace face, int pixelSize) {
+    auto key = std::make_pair(face, pixelSize);
+    auto found = fonts.find(key);
+    if (found == fonts.end()) {
+        const char* file = face == FontFace::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+        found = fonts.emplace(key, std::make_unique<Font>(folder / file, pixelSize)).first;
+    }
+    return *found->second;
+}
+
+} // namespace engine
