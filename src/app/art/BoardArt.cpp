@@ -76,7 +76,7 @@ Canvas BoardArt::DrawBox(const ChapterLook& look) {
     canvas.Fill(leftFace, Paint::Linear({wall, 0}, {back.x, 0}, wood.bottom, wood.bevel));
     canvas.Fill(rightFace, Paint::Linear({w - wall, 0}, {back.x + back.width, 0}, wood.bevel, wood.bevel));
     canvas.Fill(floorFace, Paint::Linear({0, backBottom}, {0, inner}, wood.bevel, wood.bottom));
-    canvas.Fill(Shape::RoundedRect({wall, top, w - 2 * wall, inner - top}, 0),
+    canvas.Fill(Shape::RoundedRect({wall, top, w - 2 * wall, 140}, 0),
                 Paint::Linear({0, top}, {0, top + 140}, Palette::Shadow.WithAlpha(0.45f),
                               Palette::Shadow.WithAlpha(0.0f)));
 
@@ -114,7 +114,7 @@ Canvas BoardArt::DrawBackground(const ChapterLook& look, int chapterIndex) {
     Shape all = Shape::RoundedRect({0, 0, w, h}, 0);
     canvas.Fill(all, Paint::Linear({0, 0}, {0, h}, look.backgroundTop, look.backgroundBottom));
     // A faint diamond lattice, laid as tiles.
-    const int tile = 60;
+    const int tile = 40;
     Canvas diamond(tile, tile);
     float t = static_cast<float>(tile);
     for (float shift : {-t, 0.0f, t}) {
@@ -130,7 +130,7 @@ Canvas BoardArt::DrawBackground(const ChapterLook& look, int chapterIndex) {
     Scatter scatter(static_cast<std::uint32_t>(chapterIndex) + 7u);
     for (int i = 0; i < 22; ++i) {
         Vector2 at{scatter.Next() * w, scatter.Next() * h * 0.8f};
-        float radius = 10.0f + scatter.Next() * 34.0f;
+        float radius = (10.0f + scatter.Next() * 34.0f) * w / 540.0f;
         float alpha = 0.05f + scatter.Next() * 0.1f;
         canvas.Fill(Shape::Circle(at, radius), Paint::Radial(at, radius, look.backgroundGlow.WithAlpha(alpha),
                                                              look.backgroundGlow.WithAlpha(alpha * 0.4f)));

@@ -102,12 +102,12 @@ void Brushes::Label(Canvas& canvas, engine::FontCache& fonts, std::string_view t
         size -= 2;
     const engine::Font& font = fonts.Get(engine::FontFace::Bold, size);
     float half = static_cast<float>(size) * 0.4f;
-    engine::TextOutline rim{outlineWidth, outline};
-    canvas.DrawText(font, text, centre + Vector2{0, outlineWidth * 0.8f + 1.0f}, outline.WithAlpha(0.6f),
-                    engine::TextAlign::Center, rim);
-    canvas.DrawText(font, text, centre,
-                    Paint::Linear({centre.x, centre.y - half}, {centre.x, centre.y + half}, top, bottom),
-                    engine::TextAlign::Center, rim);
+    Canvas layer(canvas.Width(), canvas.Height());
+    layer.DrawText(font, text, centre,
+                   Paint::Linear({centre.x, centre.y - half}, {centre.x, centre.y + half}, top, bottom),
+                   engine::TextAlign::Center, {outlineWidth, outline});
+    layer.DropShadow({0, outlineWidth * 0.8f + 1.0f}, 2.0f, outline.WithAlpha(0.6f));
+    canvas.Composite(layer);
 }
 
 void Brushes::Bolt(Canvas& canvas, Vector2 centre, float size) {

@@ -20,10 +20,10 @@ float Saturate(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
 std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(Saturate(v) * 255.0f));
+    return static_cast<std::uint8_t>(Saturate(v) * 255.0f + 0.5f);
 }
 float FromByte(std::uint8_t v) {
-    return static_cast<float>(v) / 255.0f;
+    return static_cast<float>(v) * (1.0f / 255.0f);
 }
 
 // Coverage of a pixel whose centre lies `distance` pixels outside an edge.
@@ -87,6 +87,10 @@ Color Canvas::PixelAt(int x, int y) const {
 void Canvas::Blend(int x, int y, Color colour, float coverage) {
     Pixel& p = pixels[static_cast<std::size_t>(y) * width + x];
     float keep = 1.0f - colour.a * coverage;
+    if (keep <= 0.0f) {
+        p = {ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), 255};
+        return;
+    }
     p.r = ToByte(colour.r * coverage + FromByte(p.r) * keep);
     p.g = ToByte(colour.g * coverage + FromByte(p.g) * keep);
     p.b = ToByte(colour.b * coverage + FromByte(p.b) * keep);
@@ -113,7 +117,7 @@ void Canvas::PaintShape(const Shape& shape, float reach, const Paint& paint, Cov
 }
 
 void Canvas::Fill(const Shape& shape, const Paint& paint) {
-    PaintShape(shape, 0.0f, paint, EdgeCoverage);
+    PaintShape(shape, 0.0f, paint, [](float d) { return EdgeCoverage(d); });
 }
 
 void Canvas::Stroke(const Shape& shape, float strokeWidth, const Paint& paint) {
@@ -188,23 +192,26 @@ void Canvas::Blur(float radius) {
 }
 
 void Canvas::DropShadow(Vector2 offset, float blurRadius, Color colour) {
-    Canvas shadow(width, height);
+    // The shadow is one colour, so only its coverage needs blurring.
+    std::vector<float> coverage(pixels.size(), 0.0f);
     int dx = static_cast<int>(std::lround(offset.x));
     int dy = static_cast<int>(std::lround(offset.y));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            int sx = x - dx;
-            int sy = y - dy;
-            if (sx < 0 || sy < 0 || sx >= width || sy >= height)
-                continue;
-            float a = FromByte(pixels[static_cast<std::size_t>(sy) * width + sx].a) * colour.a;
-            shadow.pixels[static_cast<std::size_t>(y) * width + x] = {
-                ToByte(colour.r * a), ToByte(colour.g * a), ToByte(colour.b * a), ToByte(a)};
-        }
+    for (int y = std::max(0, dy); y < std::min(height, height + dy); ++y)
+        for (int x = std::max(0, dx); x < std::min(width, width + dx); ++x)
+            coverage[static_cast<std::size_t>(y) * width + x] =
+                FromByte(pixels[static_cast<std::size_t>(y - dy) * width + (x - dx)].a);
+    int halfWidth = static_cast<int>(std::lround(blurRadius / 3.0f));
+    if (halfWidth >= 1)
+        BlurPlane(coverage, width, height, halfWidth);
+    Color shadow{colour.r * colour.a, colour.g * colour.a, colour.b * colour.a, colour.a};
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        Pixel& p = pixels[i];
+        float below = Saturate(coverage[i]) * (1.0f - FromByte(p.a));
+        if (below <= 0.0f)
+            continue;
+        p = {ToByte(FromByte(p.r) + shadow.r * below), ToByte(FromByte(p.g) + shadow.g * below),
+             ToByte(FromByte(p.b) + shadow.b * below), ToByte(FromByte(p.a) + shadow.a * below)};
     }
-    shadow.Blur(blurRadius);
-    shadow.Composite(*this);
-    pixels = std::move(shadow.pixels);
 }
 
 void Canvas::PaintMask(const std::vector<float>& mask, int maskWidth, int left, int top, const Paint& paint) {
@@ -279,26 +286,28 @@ void Canvas::DrawText(const Font& font, std::string_view utf8, Vector2 position,
     int top = static_cast<int>(std::lround(position.y - static_cast<float>(inkHeight) * 0.5f)) - margin;
 
     if (outline.width > 0.0f) {
-        // Dilate the glyph coverage by the outline width, with a soft one-pixel edge.
+        // Dilate the glyph coverage by the outline width, with a soft one-pixel edge: every covered
+        // pixel spreads its coverage over a disc of weights.
         int reach = margin;
+        int span = 2 * reach + 1;
+        std::vector<float> weights(static_cast<std::size_t>(span) * span);
+        for (int oy = -reach; oy <= reach; ++oy)
+            for (int ox = -reach; ox <= reach; ++ox)
+                weights[static_cast<std::size_t>(oy + reach) * span + ox + reach] =
+                    Saturate(outline.width + 0.5f - std::sqrt(static_cast<float>(ox * ox + oy * oy)));
         std::vector<float> rim(mask.size(), 0.0f);
         for (int y = 0; y < maskHeight; ++y) {
             for (int x = 0; x < maskWidth; ++x) {
-                float best = 0.0f;
-                for (int oy = -reach; oy <= reach; ++oy) {
-                    int sy = y + oy;
-                    if (sy < 0 || sy >= maskHeight)
-                        continue;
-                    for (int ox = -reach; ox <= reach; ++ox) {
-                        int sx = x + ox;
-                        if (sx < 0 || sx >= maskWidth)
-                            continue;
-                        float weight =
-                            Saturate(outline.width + 0.5f - std::sqrt(static_cast<float>(ox * ox + oy * oy)));
-                        best = std::max(best, mask[static_cast<std::size_t>(sy) * maskWidth + sx] * weight);
-                    }
+                float cover = mask[static_cast<std::size_t>(y) * maskWidth + x];
+                if (cover <= 0.0f)
+                    continue;
+                for (int oy = std::max(-reach, -y); oy <= std::min(reach, maskHeight - 1 - y); ++oy) {
+                    float* row = rim.data() + static_cast<std::size_t>(y + oy) * maskWidth;
+                    const float* weightRow =
+                        weights.data() + static_cast<std::size_t>(oy + reach) * span + reach;
+                    for (int ox = std::max(-reach, -x); ox <= std::min(reach, maskWidth - 1 - x); ++ox)
+                        row[x + ox] = std::max(row[x + ox], cover * weightRow[ox]);
                 }
-                rim[static_cast<std::size_t>(y) * maskWidth + x] = best;
             }
         }
         PaintMask(rim, maskWidth, left, top, Paint(outline.colour));

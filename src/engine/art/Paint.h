@@ -42,4 +42,36 @@ private:
     Color solid;                     // premultiplied
 };
 
+// Sampling is defined here so the drawing loops can inline it.
+
+inline Color Paint::PremultipliedAt(Vector2 point) const {
+    switch (kind) {
+    case Kind::Solid:
+        return solid;
+    case Kind::Linear: {
+        Vector2 axis = to - from;
+        float lengthSquared = Vector2::Dot(axis, axis);
+        float t = lengthSquared > 0.0f ? Vector2::Dot(point - from, axis) / lengthSquared : 0.0f;
+        return Sample(t);
+    }
+    case Kind::Radial:
+        return Sample(Vector2::Distance(point, from) / to.x);
+    }
+    return solid;
+}
+
+inline Color Paint::Sample(float t) const {
+    if (t <= stops.front().offset)
+        return stops.front().colour;
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        if (t <= stops[i].offset) {
+            const GradientStop& a = stops[i - 1];
+            const GradientStop& b = stops[i];
+            float span = b.offset - a.offset;
+            return span > 0.0f ? Color::Lerp(a.colour, b.colour, (t - a.offset) / span) : b.colour;
+        }
+    }
+    return stops.back().colour;
+}
+
 } // namespace engine

@@ -75,7 +75,7 @@ Signal Render(const Tone& tone) {
     for (int i = 0; i < frames; ++i) {
         float time = static_cast<float>(i) / Rate;
         float progress = length > 0.0f ? time / length : 0.0f;
-        float frequency = tone.frequency * std::exp(sweep * progress);
+        float frequency = sweep == 0.0f ? tone.frequency : tone.frequency * std::exp(sweep * progress);
         float step = frequency / Rate;
         float value = 0.0f;
         switch (tone.waveform) {
