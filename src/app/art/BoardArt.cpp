@@ -19,10 +19,6 @@ using engine::Vector2;
 
 namespace {
 
-Color White(float alpha) {
-    return Color::White().WithAlpha(alpha);
-}
-
 Vector2 Direction(float degrees) {
     float angle = degrees * std::numbers::pi_v<float> / 180.0f;
     return {std::cos(angle), std::sin(angle)};
@@ -87,7 +83,7 @@ Canvas BoardArt::DrawBox(const ChapterLook& look) {
         Vector2 to = vertical ? Vector2{r.x + r.width, 0} : Vector2{0, r.y + r.height};
         canvas.Fill(shape,
                     Paint::Linear(from, to, {{0.0f, wood.bottom}, {0.35f, wood.top}, {1.0f, wood.bottom}}));
-        canvas.InnerRim(shape, 8, White(0.25f));
+        canvas.InnerRim(shape, 8, Palette::Sheen(0.25f));
         canvas.Stroke(shape, 3.0f, wood.bevel);
     };
     drawBeam({0, 16, wall, h - 16}, true);
@@ -198,7 +194,7 @@ Canvas BoardArt::DrawComboBadge(int level, engine::FontCache& fonts) {
     canvas.OuterGlow(burst, 6.0f + 2.0f * static_cast<float>(level), glaze.top.WithAlpha(0.45f));
     canvas.Fill(burst, Paint::Radial(centre, radius,
                                      {{0.0f, glaze.top}, {0.65f, glaze.bottom}, {1.0f, glaze.bevel}}));
-    canvas.InnerRim(burst, radius * 0.2f, White(0.35f));
+    canvas.InnerRim(burst, radius * 0.2f, Palette::Sheen(0.35f));
     canvas.Stroke(burst, 3.0f, glaze.bevel);
     Shape disc = Shape::Circle(centre, radius * 0.62f);
     canvas.Fill(disc, Paint::Linear(centre - Vector2{0, radius * 0.6f}, centre + Vector2{0, radius * 0.6f},

@@ -29,10 +29,6 @@ std::vector<Vector2> Outline(Vector2 centre, float size, std::initializer_list<V
     return points;
 }
 
-Color White(float alpha) {
-    return Color::White().WithAlpha(alpha);
-}
-
 } // namespace
 
 void Brushes::CoinBody(Canvas& canvas, Vector2 centre, float radius, const Metal& metal) {
@@ -81,8 +77,8 @@ void Brushes::EnamelFace(Canvas& canvas, Vector2 centre, float radius, const Gla
 void Brushes::Gloss(Canvas& canvas, const Shape& within, Vector2 centre, Vector2 radii, float opacity) {
     Canvas sheen(canvas.Width(), canvas.Height());
     sheen.Fill(Shape::Ellipse(centre, radii),
-               Paint::Linear({centre.x, centre.y - radii.y}, {centre.x, centre.y + radii.y}, White(opacity),
-                             White(0)));
+               Paint::Linear({centre.x, centre.y - radii.y}, {centre.x, centre.y + radii.y},
+                             Palette::Sheen(opacity), Palette::Sheen(0)));
     sheen.ClipTo(within);
     canvas.Composite(sheen);
 }
@@ -90,8 +86,9 @@ void Brushes::Gloss(Canvas& canvas, const Shape& within, Vector2 centre, Vector2
 void Brushes::Sparkle(Canvas& canvas, Vector2 centre, float size, Color colour) {
     canvas.Fill(Shape::Circle(centre, size * 0.55f),
                 Paint::Radial(centre, size * 0.55f, colour.WithAlpha(0.55f), colour.WithAlpha(0.0f)));
-    canvas.Fill(Shape::Star(centre, 4, size, size * 0.16f), Paint::Radial(centre, size, White(1), colour));
-    canvas.Fill(Shape::Star(centre, 4, size * 0.5f, size * 0.1f, 45.0f), White(0.9f));
+    canvas.Fill(Shape::Star(centre, 4, size, size * 0.16f),
+                Paint::Radial(centre, size, Palette::Sheen(1), colour));
+    canvas.Fill(Shape::Star(centre, 4, size * 0.5f, size * 0.1f, 45.0f), Palette::Sheen(0.9f));
 }
 
 void Brushes::Label(Canvas& canvas, engine::FontCache& fonts, std::string_view text, Vector2 centre,
@@ -123,7 +120,7 @@ void Brushes::Bolt(Canvas& canvas, Vector2 centre, float size) {
                                     {{0.0f, Color::Hex(0xFFF9B0)},
                                      {0.45f, Palette::EnergyYellow},
                                      {1.0f, Palette::EnergyOrange}}));
-    canvas.InnerRim(bolt, size * 0.06f, White(0.6f));
+    canvas.InnerRim(bolt, size * 0.06f, Palette::Sheen(0.6f));
     canvas.Stroke(bolt, std::max(size * 0.04f, 1.5f), Color::Hex(0x8A3C00));
 }
 
@@ -162,7 +159,7 @@ void Brushes::Gift(Canvas& canvas, Vector2 centre, float size) {
     canvas.Stroke(boxShape, line, paper.bevel);
     canvas.Fill(lidShape,
                 Paint::Linear({lid.x, lid.y}, {lid.x, lid.y + lid.height}, paper.top, paper.bottom));
-    canvas.InnerRim(lidShape, size * 0.06f, White(0.45f));
+    canvas.InnerRim(lidShape, size * 0.06f, Palette::Sheen(0.45f));
     canvas.Stroke(lidShape, line, paper.bevel);
     Shape band =
         Shape::RoundedRect({centre.x - size * 0.08f, lid.y, size * 0.16f, box.y + box.height - lid.y}, 0.0f);
@@ -210,8 +207,8 @@ void Brushes::Crown(Canvas& canvas, Vector2 centre, float size) {
     for (int i = 0; i < 3; ++i) {
         Vector2 at = At(centre, size, -0.24f + 0.24f * static_cast<float>(i), 0.185f);
         Shape jewel = Shape::Circle(at, size * 0.05f);
-        canvas.Fill(jewel, Paint::Radial(at - Vector2{size * 0.015f, size * 0.015f}, size * 0.06f, White(1),
-                                         jewels[i]));
+        canvas.Fill(jewel, Paint::Radial(at - Vector2{size * 0.015f, size * 0.015f}, size * 0.06f,
+                                         Palette::Sheen(1), jewels[i]));
         canvas.Stroke(jewel, line * 0.6f, gold.deep);
     }
 }

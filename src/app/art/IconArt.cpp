@@ -57,7 +57,7 @@ void GlazedDisc(Canvas& canvas, Vector2 centre, float radius, const Glaze& glaze
     Shape disc = Shape::Circle(centre, radius);
     canvas.Fill(disc, Paint::Linear(centre - Vector2{0, radius}, centre + Vector2{0, radius}, glaze.top,
                                     glaze.bottom));
-    canvas.InnerRim(disc, radius * 0.2f, Color::White().WithAlpha(0.35f));
+    canvas.InnerRim(disc, radius * 0.2f, Palette::Sheen(0.35f));
     canvas.Stroke(disc, 4.0f, glaze.bevel);
     Brushes::Gloss(canvas, disc, centre - Vector2{0, radius * 0.45f}, {radius * 0.7f, radius * 0.4f}, 0.35f);
 }
@@ -88,7 +88,7 @@ void DrawInfinity(Canvas& canvas) {
         path.push_back(Centre + Vector2{46.0f * std::cos(t) / d, 46.0f * std::sin(t) * std::cos(t) / d});
     }
     DrawTube(canvas, path, 15.0f, Paint::Linear({0, 36}, {0, 92}, Palette::SparkCyan, Color::Hex(0x2A8CFF)),
-             Color::Hex(0x0F3A80), Color::White().WithAlpha(0.55f));
+             Color::Hex(0x0F3A80), Palette::Sheen(0.55f));
 }
 
 void DrawLock(Canvas& canvas) {
@@ -96,11 +96,11 @@ void DrawLock(Canvas& canvas) {
     const Metal& gold = Palette::Gold;
     DrawTube(canvas, Arc({64, 50}, 24, 180, 360, 24), 13.0f,
              Paint::Linear({40, 0}, {88, 0}, {{0.0f, steel.dark}, {0.35f, steel.shine}, {1.0f, steel.mid}}),
-             steel.deep, Color::White().WithAlpha(0.5f));
+             steel.deep, Palette::Sheen(0.5f));
     for (float x : {40.0f, 88.0f})
         DrawTube(canvas, {{x, 50}, {x, 62}}, 13.0f,
                  Paint::Linear({x - 6, 0}, {x + 6, 0}, steel.shine, steel.mid), steel.deep,
-                 Color::White().WithAlpha(0.3f));
+                 Palette::Sheen(0.3f));
     Shape body = Shape::RoundedRect({24, 58, 80, 58}, 12);
     canvas.Fill(body,
                 Paint::Linear({0, 58}, {0, 116}, {{0.0f, gold.light}, {0.6f, gold.mid}, {1.0f, gold.dark}}));
@@ -127,7 +127,7 @@ void DrawGear(Canvas& canvas) {
     Shape gear = Shape::Polygon(outline).Grown(2.0f);
     canvas.Fill(gear, Paint::Linear({20, 14}, {108, 110},
                                     {{0.0f, steel.shine}, {0.45f, steel.mid}, {1.0f, steel.dark}}));
-    canvas.InnerRim(gear, 8, Color::White().WithAlpha(0.5f));
+    canvas.InnerRim(gear, 8, Palette::Sheen(0.5f));
     canvas.Stroke(gear, 4.0f, steel.deep);
     Shape hub = Shape::Circle(Centre, 20);
     canvas.Fill(hub,
@@ -144,13 +144,12 @@ void DrawCrowbar(Canvas& canvas) {
         bar.push_back(p);
     bar.push_back({60, 44});
     Paint red = Paint::Linear({30, 20}, {100, 110}, Color::Hex(0xFF6A55), Color::Hex(0xB5161A));
-    DrawTube(canvas, bar, 15.0f, red, Color::Hex(0x5A0A0A), Color::White().WithAlpha(0.45f));
+    DrawTube(canvas, bar, 15.0f, red, Color::Hex(0x5A0A0A), Palette::Sheen(0.45f));
     // Bare steel at both ends: the split claw and the bent chisel foot.
     Paint bare = Paint::Linear({14, 40}, {70, 120}, steel.shine, steel.dark);
-    DrawTube(canvas, {{60, 42}, {60, 54}}, 15.0f, bare, steel.deep, Color::White().WithAlpha(0.4f));
+    DrawTube(canvas, {{60, 42}, {60, 54}}, 15.0f, bare, steel.deep, Palette::Sheen(0.4f));
     canvas.Fill(Shape::Polygon({{56, 58}, {60, 48}, {64, 58}}), steel.deep);
-    DrawTube(canvas, {{40, 102}, {30, 110}, {16, 110}}, 14.0f, bare, steel.deep,
-             Color::White().WithAlpha(0.4f));
+    DrawTube(canvas, {{40, 102}, {30, 110}, {16, 110}}, 14.0f, bare, steel.deep, Palette::Sheen(0.4f));
 }
 
 void DrawMagnet(Canvas& canvas) {
@@ -163,7 +162,7 @@ void DrawMagnet(Canvas& canvas) {
     Paint red = Paint::Linear(
         {30, 0}, {98, 0},
         {{0.0f, Color::Hex(0xB5161A)}, {0.35f, Color::Hex(0xFF6A55)}, {1.0f, Color::Hex(0xC21E22)}});
-    DrawTube(canvas, horseshoe, 24.0f, red, Color::Hex(0x5A0A0A), Color::White().WithAlpha(0.4f));
+    DrawTube(canvas, horseshoe, 24.0f, red, Color::Hex(0x5A0A0A), Palette::Sheen(0.4f));
     for (float x : {36.0f, 92.0f}) {
         Shape tip = Shape::RoundedRect({x - 12, 14, 24, 20}, 5);
         canvas.Fill(tip, Paint::Linear({x - 12, 0}, {x + 12, 0}, steel.shine, steel.dark));
@@ -215,7 +214,7 @@ void DrawAd(Canvas& canvas, engine::FontCache& fonts) {
     const Glaze& glaze = Palette::AdPurple;
     Shape screen = Shape::RoundedRect({12, 22, 104, 78}, 16);
     canvas.Fill(screen, Paint::Linear({0, 22}, {0, 100}, glaze.top, glaze.bottom));
-    canvas.InnerRim(screen, 10, Color::White().WithAlpha(0.35f));
+    canvas.InnerRim(screen, 10, Palette::Sheen(0.35f));
     canvas.Stroke(screen, 4.0f, glaze.bevel);
     Brushes::Gloss(canvas, screen, {64, 30}, {46, 18}, 0.35f);
     Brushes::PlayTriangle(canvas, {66, 61}, 56, Color::White());

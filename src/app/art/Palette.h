@@ -111,6 +111,11 @@ inline constexpr Color Cream = Color::Hex(0xFFF8E6);
 inline constexpr Color InkBrown = Color::Hex(0x3E1E06);
 inline constexpr Color Shadow = Color::Hex(0x1A0A02);
 
+// White light at a strength, for sheens, rims and highlights.
+constexpr Color Sheen(float alpha) {
+    return Color::White().WithAlpha(alpha);
+}
+
 // Effects.
 inline constexpr Color Danger = Color::Hex(0xFF3A3A);
 inline constexpr Color DangerGlow = Color::Hex(0xFF8A7A);

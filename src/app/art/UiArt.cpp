@@ -13,10 +13,6 @@ namespace {
 
 constexpr float ShadowMargin = 14.0f;
 
-Color White(float alpha) {
-    return Color::White().WithAlpha(alpha);
-}
-
 } // namespace
 
 SlicedCanvas UiArt::DrawPanel() {
@@ -44,7 +40,8 @@ SlicedCanvas UiArt::DrawPanel() {
               Paint::Linear({0, bandRect.y}, {0, bandRect.y + header}, Palette::HeaderRed.top,
                             Palette::HeaderRed.bottom));
     band.Fill(Shape::RoundedRect({bandRect.x, bandRect.y + 6, bandRect.width, header * 0.4f}, header * 0.2f),
-              Paint::Linear({0, bandRect.y}, {0, bandRect.y + header * 0.45f}, White(0.3f), White(0.0f)));
+              Paint::Linear({0, bandRect.y}, {0, bandRect.y + header * 0.45f}, Palette::Sheen(0.3f),
+                            Palette::Sheen(0.0f)));
     band.ClipTo(body);
     canvas.Composite(band);
     float seam = inner.y + header;
@@ -70,9 +67,10 @@ SlicedCanvas UiArt::DrawButton(const Glaze& glaze) {
     canvas.Stroke(base, 3.0f, glaze.bevel.WithAlpha(0.9f) * Color{0.6f, 0.6f, 0.6f, 1.0f});
     Shape top = Shape::RoundedRect(face, 40);
     canvas.Fill(top, Paint::Linear({0, face.y}, {0, face.y + h}, glaze.top, glaze.bottom));
-    canvas.InnerRim(top, 12, White(0.35f));
+    canvas.InnerRim(top, 12, Palette::Sheen(0.35f));
     canvas.Fill(Shape::RoundedRect({face.x + 18, face.y + 8, w - 36, h * 0.38f}, h * 0.19f),
-                Paint::Linear({0, face.y + 8}, {0, face.y + 8 + h * 0.38f}, White(0.45f), White(0.05f)));
+                Paint::Linear({0, face.y + 8}, {0, face.y + 8 + h * 0.38f}, Palette::Sheen(0.45f),
+                              Palette::Sheen(0.05f)));
     canvas.Stroke(top, 3.0f, glaze.bevel);
     canvas.DropShadow({0, 4}, 8, Palette::Shadow.WithAlpha(0.45f));
     int side = static_cast<int>(margin) + 44;
@@ -98,7 +96,7 @@ SlicedCanvas UiArt::DrawProgressFill() {
     Shape bar = Shape::RoundedRect({0, 0, 416, 36}, 18);
     canvas.Fill(bar, Paint::Linear({0, 0}, {0, 36}, glaze.top, glaze.bottom));
     canvas.Fill(Shape::RoundedRect({10, 4, 396, 12}, 6),
-                Paint::Linear({0, 4}, {0, 16}, White(0.6f), White(0.1f)));
+                Paint::Linear({0, 4}, {0, 16}, Palette::Sheen(0.6f), Palette::Sheen(0.1f)));
     canvas.Stroke(bar, 2.0f, glaze.bevel);
     return {std::move(canvas), {20, 0, 20, 0}};
 }

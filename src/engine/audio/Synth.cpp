@@ -25,6 +25,18 @@ float EdgeCorrection(float phase, float step) {
     return 0.0f;
 }
 
+// A one-pole low-pass; keeps what lies below the cutoff, or with `keepLow` false what lies above it.
+void OnePole(Signal& signal, float cutoffHertz, bool keepLow) {
+    if (cutoffHertz <= 0.0f)
+        return;
+    float k = 1.0f - std::exp(-TwoPi * cutoffHertz / Rate);
+    float low = 0.0f;
+    for (float& sample : signal) {
+        low += k * (sample - low);
+        sample = keepLow ? low : sample - low;
+    }
+}
+
 std::int16_t ToSample(float value) {
     return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0f));
 }
@@ -114,25 +126,11 @@ void MixInto(Signal& target, const Signal& source, float startSeconds, float gai
 }
 
 void LowPass(Signal& signal, float cutoffHertz) {
-    if (cutoffHertz <= 0.0f)
-        return;
-    float k = 1.0f - std::exp(-TwoPi * cutoffHertz / Rate);
-    float state = 0.0f;
-    for (float& sample : signal) {
-        state += k * (sample - state);
-        sample = state;
-    }
+    OnePole(signal, cutoffHertz, true);
 }
 
 void HighPass(Signal& signal, float cutoffHertz) {
-    if (cutoffHertz <= 0.0f)
-        return;
-    float k = 1.0f - std::exp(-TwoPi * cutoffHertz / Rate);
-    float low = 0.0f;
-    for (float& sample : signal) {
-        low += k * (sample - low);
-        sample -= low;
-    }
+    OnePole(signal, cutoffHertz, false);
 }
 
 void Echo(Signal& signal, float delaySeconds, float feedback, bool wrap) {
