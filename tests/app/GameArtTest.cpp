@@ -135,8 +135,10 @@ TEST_F(GameArtTest, NominalsHaveTheirTableSizeAndAllLookDifferent) {
         EXPECT_GT(app::NominalArt::Table[i].size.x, app::NominalArt::Table[i - 1].size.x);
 }
 
-TEST_F(GameArtTest, ContactSheetIsSavedForReview) {
+TEST_F(GameArtTest, ContactSheetAndEveryPictureAreSavedForReview) {
     std::filesystem::path folder = std::filesystem::path(COINMERGE_SOURCE_DIR) / "build";
-    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(folder / "art");
     EXPECT_TRUE(ContactSheet(*art).SavePng(folder / "art-sheet.png"));
+    for (const app::NamedArt& item : *art)
+        EXPECT_TRUE(item.canvas.SavePng(folder / "art" / (item.name + ".png"))) << item.name;
 }

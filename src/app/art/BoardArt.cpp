@@ -53,7 +53,8 @@ Canvas BoardArt::DrawBox(const ChapterLook& look) {
     // The inside: back wall with planks, the inner faces of the side walls and the floor, in shade.
     Rect back{wall + depth, top, w - 2 * (wall + depth), h - floor - depth - top};
     Shape backShape = Shape::RoundedRect(back, 0);
-    canvas.Fill(backShape, Paint::Linear({0, back.y}, {0, back.y + back.height}, wood.bevel, wood.bottom));
+    canvas.Fill(backShape, Paint::Linear({0, back.y}, {0, back.y + back.height}, wood.bevel,
+                                         Color::Lerp(wood.bevel, wood.bottom, 0.6f)));
     for (int i = 1; i < 8; ++i) {
         float x = back.x + back.width * static_cast<float>(i) / 8.0f;
         canvas.Fill(Shape::Line({x, back.y}, {x, back.y + back.height}, 3), wood.bevel.WithAlpha(0.6f));
@@ -120,7 +121,22 @@ Canvas BoardArt::DrawBackground(const ChapterLook& look, int chapterIndex) {
     for (int y = 0; y < BackgroundHeight; y += tile)
         for (int x = 0; x < BackgroundWidth; x += tile)
             canvas.Composite(diamond, {static_cast<float>(x), static_cast<float>(y)});
-    // Light from above and soft out-of-focus lights.
+    // Light from above: soft rays fanning down from the top centre, then a glow and out-of-focus lights.
+    Canvas rays(BackgroundWidth, BackgroundHeight);
+    Vector2 source{w * 0.5f, -h * 0.08f};
+    for (int i = 0; i < 9; ++i) {
+        float angle = 90.0f + (static_cast<float>(i) - 4.0f) * 13.0f;
+        Vector2 dir = Direction(angle);
+        Vector2 side{-dir.y, dir.x};
+        float reach = h * 1.1f;
+        float spread = reach * 0.07f;
+        rays.Fill(Shape::Polygon(
+                      {source, source + dir * reach + side * spread, source + dir * reach - side * spread}),
+                  Paint::Radial(source, reach, look.backgroundGlow.WithAlpha(0.12f),
+                                look.backgroundGlow.WithAlpha(0.0f)));
+    }
+    rays.Blur(6);
+    canvas.Composite(rays);
     canvas.Fill(all, Paint::Radial({w * 0.5f, h * 0.12f}, h * 0.6f, look.backgroundGlow.WithAlpha(0.38f),
                                    look.backgroundGlow.WithAlpha(0.0f)));
     Scatter scatter(static_cast<std::uint32_t>(chapterIndex) + 7u);
