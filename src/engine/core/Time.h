@@ -2,7 +2,8 @@
 
 namespace engine {
 
-// Clock values of the frame loop. Scaled values follow `timeScale`; unscaled ones follow the real frame delta.
+// Clock values of the frame loop. Scaled values follow `timeScale`; unscaled ones follow the real frame
+// delta.
 struct Time {
     float deltaTime = 0.0f;         // seconds, scaled, of the current frame
     float unscaledDeltaTime = 0.0f; // seconds, unscaled, of the current frame

@@ -29,7 +29,7 @@ public:
 
 protected:
     void sink_it_(const spdlog::details::log_msg& message) override {
-        LogLevel level = message.level >= spdlog::level::err  ? LogLevel::Error
+        LogLevel level = message.level >= spdlog::level::err    ? LogLevel::Error
                          : message.level == spdlog::level::warn ? LogLevel::Warning
                                                                 : LogLevel::Info;
         lines.push_back({level, std::string(message.payload.begin(), message.payload.end())});
@@ -49,7 +49,9 @@ LogCapture::~LogCapture() {
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
-std::vector<LogLine> LogCapture::Lines() const { return sink->Lines(); }
+std::vector<LogLine> LogCapture::Lines() const {
+    return sink->Lines();
+}
 
 bool LogCapture::Contains(LogLevel level, const std::string& text) const {
     auto lines = Lines();
@@ -63,6 +65,8 @@ bool LogCapture::ContainsSubstring(const std::string& text) const {
                        [&](const LogLine& line) { return line.text.find(text) != std::string::npos; });
 }
 
-void LogCapture::Clear() { sink->Clear(); }
+void LogCapture::Clear() {
+    sink->Clear();
+}
 
 } // namespace engine

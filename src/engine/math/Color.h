@@ -22,8 +22,8 @@ struct Color {
     static constexpr Color Hex(std::uint32_t value, bool withAlpha = false) {
         if (!withAlpha)
             value = (value << 8) | 0xFFu;
-        return {((value >> 24) & 0xFF) / 255.0f, ((value >> 16) & 0xFF) / 255.0f, ((value >> 8) & 0xFF) / 255.0f,
-                (value & 0xFF) / 255.0f};
+        return {((value >> 24) & 0xFF) / 255.0f, ((value >> 16) & 0xFF) / 255.0f,
+                ((value >> 8) & 0xFF) / 255.0f, (value & 0xFF) / 255.0f};
     }
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class DiContainer;
+class Engine;
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+
+// A behaviour attached to a scene object. The engine calls its hooks in the documented frame order:
+// Awake once when its object is first active, OnEnable/OnDisable as it becomes (in)active, Start once before
+// its first Update, then Update/LateUpdate/FixedUpdate every frame, OnDestroy once.
+class Component {
+public:
+    virtual ~Component() = default;
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+    Engine& engine() const;
+
+    bool Enabled() const { return enabled; }
+    // Enables or disables the behaviour; hooks run only while its object is also active.
+    void SetEnabled(bool value);
+    bool IsActiveAndEnabled() const;
+    // Expires when the component's object is destroyed.
+    std::weak_ptr<const void> Lifetime() const;
+
+    // Receives what it needs from the container; called once, before the object first becomes active.
+    virtual void Inject(DiContainer&) {}
+    // Handles a message sent by name to its object; returns whether it knew the method.
+    virtual bool OnMessage(const std::string& method, const std::string& argument);
+
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* owner = nullptr;
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool running = false; // OnEnable ran and OnDisable has not
+    bool destroyed = false;
+};
+
+} // namespace engine

@@ -1,0 +1,202 @@
+#include "engine/core/World.h"
+
+#include "engine/log/Log.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+
+World::~World() {
+    auto remaining = roots;
+    for (GameObject* root : remaining)
+        DestroyImmediate(*root);
+}
+
+GameObject& World::CreateObject(std::string name, Transform* parent, bool rect) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name), rect);
+    GameObject& created = *object;
+    objects.emplace(&created, std::move(object));
+    if (parent)
+        created.transform().SetParent(parent, false);
+    else
+        roots.push_back(&created);
+    return created;
+}
+
+void World::Destroy(GameObject& object) {
+    if (!object.IsDestroyed())
+        destroyQueue.emplace_back(&object, object.Lifetime());
+}
+
+void World::DestroyImmediate(GameObject& object) {
+    if (object.destroyed)
+        return;
+    DisableSubtree(object);
+    std::vector<GameObject*> freed;
+    DestroySubtree(object, freed);
+    object.transform().DetachFromParent();
+    roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+    for (GameObject* gone : freed)
+        objects.erase(gone);
+    if (dispatchDepth == 0)
+        Compact();
+}
+
+void World::DisableSubtree(GameObject& object) {
+    if (object.ActiveInHierarchy())
+        for (auto& component : object.components)
+            object.DeactivateComponent(*component);
+    auto children = object.transform().Children();
+    for (Transform* child : children)
+        DisableSubtree(child->gameObject());
+}
+
+void World::DestroySubtree(GameObject& object, std::vector<GameObject*>& freed) {
+    object.destroyed = true;
+    for (auto& component : object.components) {
+        component->destroyed = true;
+        if (component->awoken)
+            component->OnDestroy();
+    }
+    auto callbacks = std::move(object.destroyCallbacks);
+    for (auto& callback : callbacks)
+        callback();
+    auto children = object.transform().Children();
+    for (Transform* child : children)
+        DestroySubtree(child->gameObject(), freed);
+    for (auto& component : object.components) {
+        std::replace(behaviours.begin(), behaviours.end(), component.get(), static_cast<Component*>(nullptr));
+        std::replace(pendingStarts.begin(), pendingStarts.end(), component.get(),
+                     static_cast<Component*>(nullptr));
+        ++removedBehaviours;
+    }
+    object.alive.reset();
+    freed.push_back(&object);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    assert(object.transform().Parent() == nullptr &&
+           "DontDestroyOnLoad: only root objects can survive scene loads");
+    object.survivesSceneLoads = true;
+}
+
+void World::UnloadSceneObjects() {
+    auto current = roots;
+    for (GameObject* root : current)
+        if (!root->survivesSceneLoads)
+            DestroyImmediate(*root);
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (GameObject* root : roots) {
+        GameObject* found = nullptr;
+        root->VisitSubtree(false, [&](const GameObject& object) {
+            if (object.Name() == name)
+                found = const_cast<GameObject*>(&object);
+            return found == nullptr;
+        });
+        if (found)
+            return found;
+    }
+    return nullptr;
+}
+
+void World::Register(Component& component) {
+    behaviours.push_back(&component);
+}
+
+void World::QueueStart(Component& component) {
+    pendingStarts.push_back(&component);
+}
+
+void World::RunPendingStarts() {
+    ++dispatchDepth;
+    while (!pendingStarts.empty()) {
+        auto batch = std::move(pendingStarts);
+        pendingStarts.clear();
+        for (Component*& entry : batch) {
+            Component* component = entry;
+            if (!component || component->started || !component->running)
+                continue;
+            component->started = true;
+            component->Start();
+        }
+    }
+    --dispatchDepth;
+}
+
+void World::Dispatch(Hook hook) {
+    ++dispatchDepth;
+    size_t count = behaviours.size(); // components added during the pass wait for the next frame
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = behaviours[i];
+        if (!component || !component->running || !component->started)
+            continue;
+        switch (hook) {
+        case Hook::Update:
+            component->Update();
+            break;
+        case Hook::LateUpdate:
+            component->LateUpdate();
+            break;
+        case Hook::FixedUpdate:
+            component->FixedUpdate();
+            break;
+        }
+    }
+    --dispatchDepth;
+}
+
+void World::RunUpdate() {
+    Dispatch(Hook::Update);
+}
+void World::RunLateUpdate() {
+    Dispatch(Hook::LateUpdate);
+}
+void World::RunFixedUpdate() {
+    Dispatch(Hook::FixedUpdate);
+}
+
+void World::FlushDestroyQueue() {
+    while (!destroyQueue.empty()) {
+        auto queue = std::move(destroyQueue);
+        destroyQueue.clear();
+        for (auto& [object, lifetime] : queue)
+            if (!lifetime.expired())
+                DestroyImmediate(*object);
+    }
+    Compact();
+}
+
+void World::Compact() {
+    if (removedBehaviours == 0 || dispatchDepth > 0)
+        return;
+    behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr), behaviours.end());
+    removedBehaviours = 0;
+}
+
+void World::OnParentChanged(GameObject& object) {
+    bool isRoot = object.transform().Parent() == nullptr;
+    auto it = std::find(roots.begin(), roots.end(), &object);
+    if (isRoot && it == roots.end())
+        roots.push_back(&object);
+    else if (!isRoot && it != roots.end())
+        roots.erase(it);
+}
+
+int World::RootIndex(const GameObject& object) const {
+    auto it = std::find(roots.begin(), roots.end(), &object);
+    return it == roots.end() ? -1 : static_cast<int>(it - roots.begin());
+}
+
+void World::SetRootIndex(GameObject& object, int index) {
+    auto it = std::find(roots.begin(), roots.end(), &object);
+    if (it == roots.end())
+        return;
+    roots.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(roots.size()));
+    roots.insert(roots.begin() + index, &object);
+}
+
+} // namespace engine

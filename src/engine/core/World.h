@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// Owns every scene object, keeps the order of the roots and runs the components' per-frame hooks.
+class World {
+public:
+    explicit World(Engine& engine) : owner(&engine) {}
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Engine& engine() const { return *owner; }
+
+    // A new active object under `parent` (nullptr: a root), with a rectangle transform when `rect`.
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr, bool rect = false);
+    // Destroys the object and its children at the end of the frame.
+    void Destroy(GameObject& object);
+    // Destroys the object and its children now: OnDisable, then OnDestroy, then the destroy callbacks.
+    void DestroyImmediate(GameObject& object);
+    // Keeps a root object (and its children) when a scene replaces the loaded one.
+    void DontDestroyOnLoad(GameObject& object);
+    // Destroys every root that was not kept by DontDestroyOnLoad.
+    void UnloadSceneObjects();
+    // The first active object with that name, in hierarchy order.
+    GameObject* Find(std::string_view name) const;
+    const std::vector<GameObject*>& Roots() const { return roots; }
+    size_t ObjectCount() const { return objects.size(); }
+
+    void RunPendingStarts();
+    void RunUpdate();
+    void RunLateUpdate();
+    void RunFixedUpdate();
+    void FlushDestroyQueue();
+
+private:
+    friend class GameObject;
+
+    enum class Hook { Update, LateUpdate, FixedUpdate };
+    void Dispatch(Hook hook);
+    void Register(Component& component);
+    void QueueStart(Component& component);
+    void OnParentChanged(GameObject& object);
+    int RootIndex(const GameObject& object) const;
+    void SetRootIndex(GameObject& object, int index);
+    void DisableSubtree(GameObject& object);
+    void DestroySubtree(GameObject& object, std::vector<GameObject*>& freed);
+    void Compact();
+
+    Engine* owner;
+    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects;
+    std::vector<GameObject*> roots;
+    std::vector<Component*> behaviours;
+    std::vector<Component*> pendingStarts;
+    std::vector<std::pair<GameObject*, std::weak_ptr<const void>>> destroyQueue;
+    int dispatchDepth = 0;
+    size_t removedBehaviours = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+
+#include <vector>
+
+namespace engine {
+
+class Graphic;
+class RectTransform;
+class World;
+
+// Marks the root of a UI tree. Its graphics are drawn in hierarchy order at the canvas's sorting position;
+// canvases are ordered by (sortingLayer, sortingOrder), then by hierarchy order.
+class Canvas : public Component {
+public:
+    static constexpr float referenceScale = 1.0f / 33.33f; // world units per canvas pixel of a root canvas
+
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+
+    RectTransform& rectTransform() const;
+    // Makes this object's rectangle the reference area (1080 x 1920 canvas pixels) centred on the world
+    // origin at `referenceScale`.
+    void FitReferenceArea();
+
+    // Every active, enabled graphic under an active canvas, in the order they are drawn (first is
+    // bottom-most).
+    static std::vector<Graphic*> GraphicsInDrawOrder(const World& world);
+};
+
+// A drawable UI element: a rectangle with a colour. Subclasses (images, text labels) draw into the rectangle.
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    // Whether pointer events can hit this element.
+    bool raycastTarget = true;
+
+    RectTransform& rectTransform() const;
+    // The nearest canvas up the hierarchy, or nullptr.
+    Canvas* FindCanvas() const;
+};
+
+} // namespace engine
