@@ -9,12 +9,12 @@
 #include <memory>
 #include <set>
 
-using engine::Canvas;
 using engine::Color;
+using engine::PixelCanvas;
 
 namespace {
 
-int VisiblePixels(const Canvas& canvas) {
+int VisiblePixels(const PixelCanvas& canvas) {
     int count = 0;
     for (int y = 0; y < canvas.Height(); ++y)
         for (int x = 0; x < canvas.Width(); ++x)
@@ -23,7 +23,7 @@ int VisiblePixels(const Canvas& canvas) {
 }
 
 // Share of pixels whose colours differ clearly, over the area both pictures cover.
-float Difference(const Canvas& a, const Canvas& b) {
+float Difference(const PixelCanvas& a, const PixelCanvas& b) {
     int width = std::min(a.Width(), b.Width());
     int height = std::min(a.Height(), b.Height());
     int differing = 0;
@@ -40,7 +40,7 @@ float Difference(const Canvas& a, const Canvas& b) {
 }
 
 // Every picture on one sheet, on a checkerboard that shows transparency, each with its name below.
-Canvas ContactSheet(const std::vector<app::NamedArt>& art) {
+PixelCanvas ContactSheet(const std::vector<app::NamedArt>& art) {
     const int sheetWidth = 2400;
     const int gap = 16;
     const int labelHeight = 22;
@@ -64,7 +64,7 @@ Canvas ContactSheet(const std::vector<app::NamedArt>& art) {
         rowHeight = std::max(rowHeight, item.canvas.Height());
     }
     int sheetHeight = y + rowHeight + labelHeight + gap;
-    Canvas sheet(sheetWidth, sheetHeight);
+    PixelCanvas sheet(sheetWidth, sheetHeight);
     for (int ty = 0; ty < sheetHeight; ty += 16)
         for (int tx = 0; tx < sheetWidth; tx += 16)
             sheet.Fill(

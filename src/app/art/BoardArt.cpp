@@ -10,9 +10,9 @@
 
 namespace app {
 
-using engine::Canvas;
 using engine::Color;
 using engine::Paint;
+using engine::PixelCanvas;
 using engine::Rect;
 using engine::Shape;
 using engine::Vector2;
@@ -39,7 +39,7 @@ private:
 
 } // namespace
 
-Canvas BoardArt::DrawBox(const ChapterLook& look) {
+PixelCanvas BoardArt::DrawBox(const ChapterLook& look) {
     const Glaze& wood = look.box;
     const Metal& gold = Palette::Gold;
     const float w = BoxGeometry::Width;
@@ -48,7 +48,7 @@ Canvas BoardArt::DrawBox(const ChapterLook& look) {
     const float floor = BoxGeometry::Floor;
     const float depth = 30; // how far the back wall sits behind the front edges
     const float top = 24;
-    Canvas canvas(BoxGeometry::Width, BoxGeometry::Height);
+    PixelCanvas canvas(BoxGeometry::Width, BoxGeometry::Height);
 
     // The inside: back wall with planks, the inner faces of the side walls and the floor, in shade.
     Rect back{wall + depth, top, w - 2 * (wall + depth), h - floor - depth - top};
@@ -104,15 +104,15 @@ Canvas BoardArt::DrawBox(const ChapterLook& look) {
     return canvas;
 }
 
-Canvas BoardArt::DrawBackground(const ChapterLook& look, int chapterIndex) {
+PixelCanvas BoardArt::DrawBackground(const ChapterLook& look, int chapterIndex) {
     const float w = BackgroundWidth;
     const float h = BackgroundHeight;
-    Canvas canvas(BackgroundWidth, BackgroundHeight);
+    PixelCanvas canvas(BackgroundWidth, BackgroundHeight);
     Shape all = Shape::RoundedRect({0, 0, w, h}, 0);
     canvas.Fill(all, Paint::Linear({0, 0}, {0, h}, look.backgroundTop, look.backgroundBottom));
     // A faint diamond lattice, laid as tiles.
     const int tile = 40;
-    Canvas diamond(tile, tile);
+    PixelCanvas diamond(tile, tile);
     float t = static_cast<float>(tile);
     for (float shift : {-t, 0.0f, t}) {
         diamond.Fill(Shape::Line({shift, 0}, {shift + t, t}, 1.5f), look.backgroundGlow.WithAlpha(0.07f));
@@ -122,7 +122,7 @@ Canvas BoardArt::DrawBackground(const ChapterLook& look, int chapterIndex) {
         for (int x = 0; x < BackgroundWidth; x += tile)
             canvas.Composite(diamond, {static_cast<float>(x), static_cast<float>(y)});
     // Light from above: soft rays fanning down from the top centre, then a glow and out-of-focus lights.
-    Canvas rays(BackgroundWidth, BackgroundHeight);
+    PixelCanvas rays(BackgroundWidth, BackgroundHeight);
     Vector2 source{w * 0.5f, -h * 0.08f};
     for (int i = 0; i < 9; ++i) {
         float angle = 90.0f + (static_cast<float>(i) - 4.0f) * 13.0f;
@@ -155,10 +155,10 @@ Canvas BoardArt::DrawBackground(const ChapterLook& look, int chapterIndex) {
     return canvas;
 }
 
-Canvas BoardArt::DrawMergeBurst(int frame) {
+PixelCanvas BoardArt::DrawMergeBurst(int frame) {
     assert(frame >= 0 && frame < MergeFrames && "DrawMergeBurst: frame goes from 0 to MergeFrames - 1");
     const float size = 256;
-    Canvas canvas(256, 256);
+    PixelCanvas canvas(256, 256);
     Vector2 centre{size * 0.5f, size * 0.5f};
     float t = static_cast<float>(frame) / static_cast<float>(MergeFrames - 1);
     float fade = 1.0f - t * 0.75f;
@@ -198,11 +198,11 @@ Canvas BoardArt::DrawMergeBurst(int frame) {
     return canvas;
 }
 
-Canvas BoardArt::DrawComboBadge(int level, engine::FontCache& fonts) {
+PixelCanvas BoardArt::DrawComboBadge(int level, engine::FontCache& fonts) {
     assert(level >= 0 && level < ComboLevels && "DrawComboBadge: level goes from 0 to ComboLevels - 1");
     const Glaze& glaze = Palette::Combos[static_cast<std::size_t>(level)];
     float size = 170.0f + 12.0f * static_cast<float>(level);
-    Canvas canvas(static_cast<int>(size), static_cast<int>(size));
+    PixelCanvas canvas(static_cast<int>(size), static_cast<int>(size));
     Vector2 centre{size * 0.5f, size * 0.5f};
     float radius = size * 0.42f;
     int points = 10 + level * 2;
@@ -227,8 +227,8 @@ Canvas BoardArt::DrawComboBadge(int level, engine::FontCache& fonts) {
     return canvas;
 }
 
-Canvas BoardArt::DrawAimDot() {
-    Canvas canvas(28, 28);
+PixelCanvas BoardArt::DrawAimDot() {
+    PixelCanvas canvas(28, 28);
     Vector2 centre{14, 14};
     canvas.Fill(Shape::Circle(centre, 13), Paint::Radial(centre, 13, Palette::Gold.light.WithAlpha(0.6f),
                                                          Palette::Gold.light.WithAlpha(0.0f)));
@@ -238,8 +238,8 @@ Canvas BoardArt::DrawAimDot() {
     return canvas;
 }
 
-Canvas BoardArt::DrawDangerLine() {
-    Canvas canvas(1080, 24);
+PixelCanvas BoardArt::DrawDangerLine() {
+    PixelCanvas canvas(1080, 24);
     for (float x = 12; x < 1080; x += 54) {
         Shape dash = Shape::Line({x, 12}, {x + 30, 12}, 8);
         canvas.OuterGlow(dash, 7, Palette::DangerGlow.WithAlpha(0.5f));
@@ -248,8 +248,8 @@ Canvas BoardArt::DrawDangerLine() {
     return canvas;
 }
 
-Canvas BoardArt::DrawMoneyParticle(engine::FontCache& fonts) {
-    Canvas canvas(48, 48);
+PixelCanvas BoardArt::DrawMoneyParticle(engine::FontCache& fonts) {
+    PixelCanvas canvas(48, 48);
     Vector2 centre{24, 24};
     Brushes::CoinBody(canvas, centre, 19, Palette::Gold);
     Brushes::Label(canvas, fonts, "$", centre, 22, 24, Palette::Cream, Palette::Gold.light,
@@ -258,8 +258,8 @@ Canvas BoardArt::DrawMoneyParticle(engine::FontCache& fonts) {
     return canvas;
 }
 
-Canvas BoardArt::DrawEnergyParticle() {
-    Canvas canvas(48, 48);
+PixelCanvas BoardArt::DrawEnergyParticle() {
+    PixelCanvas canvas(48, 48);
     Vector2 centre{24, 24};
     canvas.Fill(Shape::Circle(centre, 23), Paint::Radial(centre, 23, Palette::EnergyYellow.WithAlpha(0.55f),
                                                          Palette::EnergyOrange.WithAlpha(0.0f)));

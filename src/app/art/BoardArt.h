@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/art/Palette.h"
-#include "engine/art/Canvas.h"
+#include "engine/art/PixelCanvas.h"
 
 namespace engine {
 class FontCache;
@@ -26,16 +26,16 @@ inline constexpr int BackgroundHeight = 960;
 inline constexpr int MergeFrames = 4;
 inline constexpr int ComboLevels = 7;
 
-engine::Canvas DrawBox(const ChapterLook& look);
-engine::Canvas DrawBackground(const ChapterLook& look, int chapterIndex);
+engine::PixelCanvas DrawBox(const ChapterLook& look);
+engine::PixelCanvas DrawBackground(const ChapterLook& look, int chapterIndex);
 // Frame 0 is the first flash, the last frame the faint, widest ring.
-engine::Canvas DrawMergeBurst(int frame);
+engine::PixelCanvas DrawMergeBurst(int frame);
 // Level 0 reads "x2", level 6 reads "x8", each larger and hotter than the one before.
-engine::Canvas DrawComboBadge(int level, engine::FontCache& fonts);
-engine::Canvas DrawAimDot();
-engine::Canvas DrawDangerLine();
-engine::Canvas DrawMoneyParticle(engine::FontCache& fonts);
-engine::Canvas DrawEnergyParticle();
+engine::PixelCanvas DrawComboBadge(int level, engine::FontCache& fonts);
+engine::PixelCanvas DrawAimDot();
+engine::PixelCanvas DrawDangerLine();
+engine::PixelCanvas DrawMoneyParticle(engine::FontCache& fonts);
+engine::PixelCanvas DrawEnergyParticle();
 
 } // namespace BoardArt
 

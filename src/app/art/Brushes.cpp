@@ -9,9 +9,9 @@
 
 namespace app {
 
-using engine::Canvas;
 using engine::Color;
 using engine::Paint;
+using engine::PixelCanvas;
 using engine::Shape;
 using engine::Vector2;
 
@@ -31,7 +31,7 @@ std::vector<Vector2> Outline(Vector2 centre, float size, std::initializer_list<V
 
 } // namespace
 
-void Brushes::CoinBody(Canvas& canvas, Vector2 centre, float radius, const Metal& metal) {
+void Brushes::CoinBody(PixelCanvas& canvas, Vector2 centre, float radius, const Metal& metal) {
     Vector2 litCorner = centre + Vector2{-radius, -radius} * 0.75f;
     Vector2 shadeCorner = centre + Vector2{radius, radius} * 0.75f;
     // The edge of the coin.
@@ -63,7 +63,7 @@ void Brushes::CoinBody(Canvas& canvas, Vector2 centre, float radius, const Metal
     canvas.Stroke(Shape::Circle(centre, radius - 1.0f), 2.0f, metal.deep);
 }
 
-void Brushes::EnamelFace(Canvas& canvas, Vector2 centre, float radius, const Glaze& enamel,
+void Brushes::EnamelFace(PixelCanvas& canvas, Vector2 centre, float radius, const Glaze& enamel,
                          const Metal& trim) {
     Shape face = Shape::Circle(centre, radius);
     canvas.Fill(face, Paint::Radial(centre + Vector2{-radius * 0.35f, -radius * 0.45f}, radius * 1.7f,
@@ -74,8 +74,8 @@ void Brushes::EnamelFace(Canvas& canvas, Vector2 centre, float radius, const Gla
                                 trim.shine, trim.dark));
 }
 
-void Brushes::Gloss(Canvas& canvas, const Shape& within, Vector2 centre, Vector2 radii, float opacity) {
-    Canvas sheen(canvas.Width(), canvas.Height());
+void Brushes::Gloss(PixelCanvas& canvas, const Shape& within, Vector2 centre, Vector2 radii, float opacity) {
+    PixelCanvas sheen(canvas.Width(), canvas.Height());
     sheen.Fill(Shape::Ellipse(centre, radii),
                Paint::Linear({centre.x, centre.y - radii.y}, {centre.x, centre.y + radii.y},
                              Palette::Sheen(opacity), Palette::Sheen(0)));
@@ -83,7 +83,7 @@ void Brushes::Gloss(Canvas& canvas, const Shape& within, Vector2 centre, Vector2
     canvas.Composite(sheen);
 }
 
-void Brushes::Sparkle(Canvas& canvas, Vector2 centre, float size, Color colour) {
+void Brushes::Sparkle(PixelCanvas& canvas, Vector2 centre, float size, Color colour) {
     canvas.Fill(Shape::Circle(centre, size * 0.55f),
                 Paint::Radial(centre, size * 0.55f, colour.WithAlpha(0.55f), colour.WithAlpha(0.0f)));
     canvas.Fill(Shape::Star(centre, 4, size, size * 0.16f),
@@ -91,7 +91,7 @@ void Brushes::Sparkle(Canvas& canvas, Vector2 centre, float size, Color colour) 
     canvas.Fill(Shape::Star(centre, 4, size * 0.5f, size * 0.1f, 45.0f), Palette::Sheen(0.9f));
 }
 
-void Brushes::Label(Canvas& canvas, engine::FontCache& fonts, std::string_view text, Vector2 centre,
+void Brushes::Label(PixelCanvas& canvas, engine::FontCache& fonts, std::string_view text, Vector2 centre,
                     int pixelSize, float maxWidth, Color top, Color bottom, Color outline,
                     float outlineWidth) {
     int size = pixelSize;
@@ -99,7 +99,7 @@ void Brushes::Label(Canvas& canvas, engine::FontCache& fonts, std::string_view t
         size -= 2;
     const engine::Font& font = fonts.Get(engine::FontFace::Bold, size);
     float half = static_cast<float>(size) * 0.4f;
-    Canvas layer(canvas.Width(), canvas.Height());
+    PixelCanvas layer(canvas.Width(), canvas.Height());
     layer.DrawText(font, text, centre,
                    Paint::Linear({centre.x, centre.y - half}, {centre.x, centre.y + half}, top, bottom),
                    engine::TextAlign::Center, {outlineWidth, outline});
@@ -107,7 +107,7 @@ void Brushes::Label(Canvas& canvas, engine::FontCache& fonts, std::string_view t
     canvas.Composite(layer);
 }
 
-void Brushes::Bolt(Canvas& canvas, Vector2 centre, float size) {
+void Brushes::Bolt(PixelCanvas& canvas, Vector2 centre, float size) {
     Shape bolt = Shape::Polygon(Outline(centre, size,
                                         {{0.14f, -0.5f},
                                          {-0.3f, 0.07f},
@@ -124,7 +124,7 @@ void Brushes::Bolt(Canvas& canvas, Vector2 centre, float size) {
     canvas.Stroke(bolt, std::max(size * 0.04f, 1.5f), Color::Hex(0x8A3C00));
 }
 
-void Brushes::Star(Canvas& canvas, Vector2 centre, float size, const Metal& metal) {
+void Brushes::Star(PixelCanvas& canvas, Vector2 centre, float size, const Metal& metal) {
     float outer = size * 0.5f;
     float rounding = size * 0.05f;
     Shape star = Shape::Star(centre + Vector2{0, size * 0.03f}, 5, outer - rounding, outer * 0.48f - rounding)
@@ -137,7 +137,7 @@ void Brushes::Star(Canvas& canvas, Vector2 centre, float size, const Metal& meta
     canvas.Stroke(star, std::max(size * 0.035f, 1.5f), metal.deep);
 }
 
-void Brushes::Gift(Canvas& canvas, Vector2 centre, float size) {
+void Brushes::Gift(PixelCanvas& canvas, Vector2 centre, float size) {
     const Glaze& paper = Palette::CloseRed;
     const Metal& ribbon = Palette::Gold;
     float line = std::max(size * 0.03f, 1.2f);
@@ -163,7 +163,7 @@ void Brushes::Gift(Canvas& canvas, Vector2 centre, float size) {
     canvas.Stroke(lidShape, line, paper.bevel);
     Shape band =
         Shape::RoundedRect({centre.x - size * 0.08f, lid.y, size * 0.16f, box.y + box.height - lid.y}, 0.0f);
-    Canvas ribbonLayer(canvas.Width(), canvas.Height());
+    PixelCanvas ribbonLayer(canvas.Width(), canvas.Height());
     ribbonLayer.Fill(band, Paint::Linear(At(centre, size, -0.08f, 0), At(centre, size, 0.08f, 0),
                                          {{0.0f, ribbon.dark}, {0.4f, ribbon.shine}, {1.0f, ribbon.mid}}));
     ribbonLayer.Stroke(band, line * 0.8f, ribbon.deep.WithAlpha(0.8f));
@@ -174,7 +174,7 @@ void Brushes::Gift(Canvas& canvas, Vector2 centre, float size) {
     canvas.Stroke(knot, line, ribbon.deep);
 }
 
-void Brushes::Crown(Canvas& canvas, Vector2 centre, float size) {
+void Brushes::Crown(PixelCanvas& canvas, Vector2 centre, float size) {
     const Metal& gold = Palette::Gold;
     float line = std::max(size * 0.03f, 1.5f);
     Shape body = Shape::Polygon(Outline(centre, size,
@@ -213,7 +213,7 @@ void Brushes::Crown(Canvas& canvas, Vector2 centre, float size) {
     }
 }
 
-void Brushes::PlayTriangle(Canvas& canvas, Vector2 centre, float size, Color colour) {
+void Brushes::PlayTriangle(PixelCanvas& canvas, Vector2 centre, float size, Color colour) {
     // A smaller triangle grown outward: the same outline with rounded corners.
     Shape triangle = Shape::Polygon(Outline(centre, size, {{-0.2f, -0.28f}, {0.3f, 0.0f}, {-0.2f, 0.28f}}))
                          .Grown(size * 0.08f);

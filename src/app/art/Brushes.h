@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/art/Palette.h"
-#include "engine/art/Canvas.h"
+#include "engine/art/PixelCanvas.h"
 
 #include <string_view>
 
@@ -16,27 +16,27 @@ namespace app {
 namespace Brushes {
 
 // A metal coin with a raised rim, a ring of beads and a recessed face, lit from the top left.
-void CoinBody(engine::Canvas& canvas, engine::Vector2 centre, float radius, const Metal& metal);
+void CoinBody(engine::PixelCanvas& canvas, engine::Vector2 centre, float radius, const Metal& metal);
 // An enamel disc set into a coin's face, with a thin metal trim.
-void EnamelFace(engine::Canvas& canvas, engine::Vector2 centre, float radius, const Glaze& enamel,
+void EnamelFace(engine::PixelCanvas& canvas, engine::Vector2 centre, float radius, const Glaze& enamel,
                 const Metal& trim);
 // A soft white sheen on the upper part of `within`.
-void Gloss(engine::Canvas& canvas, const engine::Shape& within, engine::Vector2 centre, engine::Vector2 radii,
-           float opacity);
+void Gloss(engine::PixelCanvas& canvas, const engine::Shape& within, engine::Vector2 centre,
+           engine::Vector2 radii, float opacity);
 // A four-pointed twinkle with a glow.
-void Sparkle(engine::Canvas& canvas, engine::Vector2 centre, float size, engine::Color colour);
+void Sparkle(engine::PixelCanvas& canvas, engine::Vector2 centre, float size, engine::Color colour);
 // Bold text, vertically shaded from `top` to `bottom`, with an outline and a drop below; the pixel size
 // is reduced until the text fits `maxWidth`.
-void Label(engine::Canvas& canvas, engine::FontCache& fonts, std::string_view text, engine::Vector2 centre,
-           int pixelSize, float maxWidth, engine::Color top, engine::Color bottom, engine::Color outline,
-           float outlineWidth);
+void Label(engine::PixelCanvas& canvas, engine::FontCache& fonts, std::string_view text,
+           engine::Vector2 centre, int pixelSize, float maxWidth, engine::Color top, engine::Color bottom,
+           engine::Color outline, float outlineWidth);
 
 // Symbols fitting a square of `size` around the centre.
-void Bolt(engine::Canvas& canvas, engine::Vector2 centre, float size);
-void Star(engine::Canvas& canvas, engine::Vector2 centre, float size, const Metal& metal);
-void Gift(engine::Canvas& canvas, engine::Vector2 centre, float size);
-void Crown(engine::Canvas& canvas, engine::Vector2 centre, float size);
-void PlayTriangle(engine::Canvas& canvas, engine::Vector2 centre, float size, engine::Color colour);
+void Bolt(engine::PixelCanvas& canvas, engine::Vector2 centre, float size);
+void Star(engine::PixelCanvas& canvas, engine::Vector2 centre, float size, const Metal& metal);
+void Gift(engine::PixelCanvas& canvas, engine::Vector2 centre, float size);
+void Crown(engine::PixelCanvas& canvas, engine::Vector2 centre, float size);
+void PlayTriangle(engine::PixelCanvas& canvas, engine::Vector2 centre, float size, engine::Color colour);
 
 } // namespace Brushes
 

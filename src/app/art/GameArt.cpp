@@ -11,7 +11,7 @@ namespace app {
 std::vector<NamedArt> DrawGameArt() {
     engine::FontCache fonts;
     std::vector<NamedArt> art;
-    auto add = [&](std::string name, engine::Canvas canvas, SliceInsets slice = {}) {
+    auto add = [&](std::string name, engine::PixelCanvas canvas, SliceInsets slice = {}) {
         art.push_back({std::move(name), std::move(canvas), slice});
     };
     auto addSliced = [&](std::string name, SlicedCanvas sliced) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/art/UiArt.h"
-#include "engine/art/Canvas.h"
+#include "engine/art/PixelCanvas.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@ namespace app {
 // One picture of the art set under the name the game finds it by.
 struct NamedArt {
     std::string name;
-    engine::Canvas canvas;
+    engine::PixelCanvas canvas;
     SliceInsets slice; // borders kept when stretched; zero for pictures drawn at their use size
 };
 

@@ -11,9 +11,9 @@
 
 namespace app {
 
-using engine::Canvas;
 using engine::Color;
 using engine::Paint;
+using engine::PixelCanvas;
 using engine::Rect;
 using engine::Shape;
 using engine::Vector2;
@@ -24,7 +24,7 @@ constexpr float S = static_cast<float>(IconArt::Size);
 constexpr Vector2 Centre{S * 0.5f, S * 0.5f - 2.0f};
 
 // A thick path drawn as round-capped segments: a dark edge, the body, then a thin glint along it.
-void DrawTube(Canvas& canvas, const std::vector<Vector2>& path, float thickness, const Paint& body,
+void DrawTube(PixelCanvas& canvas, const std::vector<Vector2>& path, float thickness, const Paint& body,
               Color edge, Color glint) {
     for (float pass = 0; pass < 3; ++pass) {
         for (std::size_t i = 1; i < path.size(); ++i) {
@@ -53,7 +53,7 @@ std::vector<Vector2> Arc(Vector2 centre, float radius, float fromDegrees, float 
     return points;
 }
 
-void GlazedDisc(Canvas& canvas, Vector2 centre, float radius, const Glaze& glaze) {
+void GlazedDisc(PixelCanvas& canvas, Vector2 centre, float radius, const Glaze& glaze) {
     Shape disc = Shape::Circle(centre, radius);
     canvas.Fill(disc, Paint::Linear(centre - Vector2{0, radius}, centre + Vector2{0, radius}, glaze.top,
                                     glaze.bottom));
@@ -62,7 +62,7 @@ void GlazedDisc(Canvas& canvas, Vector2 centre, float radius, const Glaze& glaze
     Brushes::Gloss(canvas, disc, centre - Vector2{0, radius * 0.45f}, {radius * 0.7f, radius * 0.4f}, 0.35f);
 }
 
-void DrawMoney(Canvas& canvas, engine::FontCache& fonts) {
+void DrawMoney(PixelCanvas& canvas, engine::FontCache& fonts) {
     const Metal& gold = Palette::Gold;
     for (int i = 0; i < 4; ++i) {
         float y = 96.0f - static_cast<float>(i) * 13.0f;
@@ -80,7 +80,7 @@ void DrawMoney(Canvas& canvas, engine::FontCache& fonts) {
     Brushes::Sparkle(canvas, {104, 60}, 9, gold.shine);
 }
 
-void DrawInfinity(Canvas& canvas) {
+void DrawInfinity(PixelCanvas& canvas) {
     std::vector<Vector2> path;
     for (int i = 0; i <= 96; ++i) {
         float t = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 96.0f;
@@ -91,7 +91,7 @@ void DrawInfinity(Canvas& canvas) {
              Color::Hex(0x0F3A80), Palette::Sheen(0.55f));
 }
 
-void DrawLock(Canvas& canvas) {
+void DrawLock(PixelCanvas& canvas) {
     const Metal& steel = Palette::Silver;
     const Metal& gold = Palette::Gold;
     DrawTube(canvas, Arc({64, 50}, 24, 180, 360, 24), 13.0f,
@@ -110,7 +110,7 @@ void DrawLock(Canvas& canvas) {
     canvas.Fill(Shape::Polygon({{60, 82}, {68, 82}, {70, 100}, {58, 100}}).Grown(1.0f), gold.deep);
 }
 
-void DrawGear(Canvas& canvas) {
+void DrawGear(PixelCanvas& canvas) {
     const Metal& steel = Palette::Silver;
     std::vector<Vector2> outline;
     const int teeth = 9;
@@ -136,7 +136,7 @@ void DrawGear(Canvas& canvas) {
     canvas.Fill(Shape::Circle(Centre, 9), steel.deep);
 }
 
-void DrawCrowbar(Canvas& canvas) {
+void DrawCrowbar(PixelCanvas& canvas) {
     const Metal& steel = Palette::Silver;
     // From the foot up the shaft, over the gooseneck and down to the claw.
     std::vector<Vector2> bar{{38, 104}, {92, 38}};
@@ -152,7 +152,7 @@ void DrawCrowbar(Canvas& canvas) {
     DrawTube(canvas, {{40, 102}, {30, 110}, {16, 110}}, 14.0f, bare, steel.deep, Palette::Sheen(0.4f));
 }
 
-void DrawMagnet(Canvas& canvas) {
+void DrawMagnet(PixelCanvas& canvas) {
     const Metal& steel = Palette::Silver;
     // Down the left arm, round the bottom (y grows downward) and up the right arm.
     std::vector<Vector2> horseshoe{{36, 24}, {36, 62}};
@@ -171,7 +171,7 @@ void DrawMagnet(Canvas& canvas) {
     Brushes::Sparkle(canvas, {64, 22}, 10, Palette::SparkCyan);
 }
 
-void DrawSafe(Canvas& canvas) {
+void DrawSafe(PixelCanvas& canvas) {
     const Metal& steel = Palette::Silver;
     const Metal& gold = Palette::Gold;
     for (float x : {30.0f, 98.0f})
@@ -199,7 +199,7 @@ void DrawSafe(Canvas& canvas) {
     canvas.Stroke(handle, 2.0f, steel.deep);
 }
 
-void DrawClose(Canvas& canvas) {
+void DrawClose(PixelCanvas& canvas) {
     GlazedDisc(canvas, Centre, 52, Palette::CloseRed);
     for (float sign : {-1.0f, 1.0f}) {
         Vector2 a = Centre + Vector2{-22, -22 * sign};
@@ -210,7 +210,7 @@ void DrawClose(Canvas& canvas) {
     }
 }
 
-void DrawAd(Canvas& canvas, engine::FontCache& fonts) {
+void DrawAd(PixelCanvas& canvas, engine::FontCache& fonts) {
     const Glaze& glaze = Palette::AdPurple;
     Shape screen = Shape::RoundedRect({12, 22, 104, 78}, 16);
     canvas.Fill(screen, Paint::Linear({0, 22}, {0, 100}, glaze.top, glaze.bottom));
@@ -260,8 +260,8 @@ std::string_view IconArt::Name(Icon icon) {
     return {};
 }
 
-Canvas IconArt::Draw(Icon icon, engine::FontCache& fonts) {
-    Canvas canvas(Size, Size);
+PixelCanvas IconArt::Draw(Icon icon, engine::FontCache& fonts) {
+    PixelCanvas canvas(Size, Size);
     switch (icon) {
     case Icon::Energy:
         Brushes::Bolt(canvas, Centre, 108);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/art/Canvas.h"
+#include "engine/art/PixelCanvas.h"
 
 #include <array>
 #include <string_view>
@@ -39,7 +39,7 @@ inline constexpr std::array<Icon, 14> All = {
 
 // The image name: "Icon" and the member name, "IconEnergy" ... "IconAd".
 std::string_view Name(Icon icon);
-engine::Canvas Draw(Icon icon, engine::FontCache& fonts);
+engine::PixelCanvas Draw(Icon icon, engine::FontCache& fonts);
 
 } // namespace IconArt
 

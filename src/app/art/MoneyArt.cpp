@@ -11,9 +11,9 @@
 
 namespace app {
 
-using engine::Canvas;
 using engine::Color;
 using engine::Paint;
+using engine::PixelCanvas;
 using engine::Shape;
 using engine::Vector2;
 using game::NominalType;
@@ -35,7 +35,7 @@ const Metal& CoinMetal(NominalType type) {
     }
 }
 
-void DrawValueCoin(Canvas& canvas, Vector2 centre, float radius, const NominalLook& look,
+void DrawValueCoin(PixelCanvas& canvas, Vector2 centre, float radius, const NominalLook& look,
                    engine::FontCache& fonts) {
     const Metal& metal = CoinMetal(look.type);
     Brushes::CoinBody(canvas, centre, radius, metal);
@@ -48,7 +48,7 @@ void DrawValueCoin(Canvas& canvas, Vector2 centre, float radius, const NominalLo
     Brushes::Sparkle(canvas, centre + Vector2{radius * 0.5f, -radius * 0.52f}, radius * 0.22f, metal.shine);
 }
 
-void DrawSpecialCoin(Canvas& canvas, Vector2 centre, float radius, const NominalLook& look,
+void DrawSpecialCoin(PixelCanvas& canvas, Vector2 centre, float radius, const NominalLook& look,
                      engine::FontCache& fonts) {
     const Metal& gold = Palette::Gold;
     Brushes::CoinBody(canvas, centre, radius, gold);
@@ -79,10 +79,10 @@ void DrawSpecialCoin(Canvas& canvas, Vector2 centre, float radius, const Nominal
     }
 }
 
-Canvas DrawNote(const NominalLook& look, engine::FontCache& fonts) {
+PixelCanvas DrawNote(const NominalLook& look, engine::FontCache& fonts) {
     float w = look.size.x;
     float h = look.size.y;
-    Canvas canvas(static_cast<int>(w), static_cast<int>(h));
+    PixelCanvas canvas(static_cast<int>(w), static_cast<int>(h));
     auto index = static_cast<std::size_t>(static_cast<int>(look.type) - static_cast<int>(NominalType::Bill1));
     const NotePaper& paper = Palette::Notes[index];
     Vector2 centre{w * 0.5f, h * 0.5f};
@@ -95,7 +95,7 @@ Canvas DrawNote(const NominalLook& look, engine::FontCache& fonts) {
     // Engraved waves across the paper, kept inside the inner frame.
     float inset = h * 0.09f;
     Shape frame = Shape::RoundedRect({inset, inset, w - 2 * inset, h - 2 * inset}, h * 0.07f);
-    Canvas engraving(canvas.Width(), canvas.Height());
+    PixelCanvas engraving(canvas.Width(), canvas.Height());
     for (int wave = 0; wave < 7; ++wave) {
         float baseline = h * (0.2f + 0.1f * static_cast<float>(wave));
         float phase = static_cast<float>(wave) * 0.9f;
@@ -135,7 +135,7 @@ Canvas DrawNote(const NominalLook& look, engine::FontCache& fonts) {
 
     canvas.Stroke(body, line * 1.2f, paper.ink);
     // A sheen across the upper left.
-    Canvas sheen(canvas.Width(), canvas.Height());
+    PixelCanvas sheen(canvas.Width(), canvas.Height());
     sheen.Fill(Shape::Polygon({{w * 0.05f, 0}, {w * 0.38f, 0}, {w * 0.18f, h}, {-w * 0.15f, h}}),
                Color::White().WithAlpha(0.16f));
     sheen.ClipTo(body);
@@ -145,17 +145,17 @@ Canvas DrawNote(const NominalLook& look, engine::FontCache& fonts) {
 
 } // namespace
 
-Canvas MoneyArt::DrawNominal(NominalType type, engine::FontCache& fonts) {
+PixelCanvas MoneyArt::DrawNominal(NominalType type, engine::FontCache& fonts) {
     const NominalLook& look = NominalArt::Get(type);
     if (look.shape == NominalShape::Note)
         return DrawNote(look, fonts);
-    Canvas canvas(static_cast<int>(look.size.x), static_cast<int>(look.size.y));
+    PixelCanvas canvas(static_cast<int>(look.size.x), static_cast<int>(look.size.y));
     float radius = look.size.x * 0.5f;
     DrawCoin(canvas, {radius, radius}, radius, type, fonts);
     return canvas;
 }
 
-void MoneyArt::DrawCoin(Canvas& canvas, Vector2 centre, float radius, NominalType type,
+void MoneyArt::DrawCoin(PixelCanvas& canvas, Vector2 centre, float radius, NominalType type,
                         engine::FontCache& fonts) {
     const NominalLook& look = NominalArt::Get(type);
     assert(look.shape == NominalShape::Coin &&

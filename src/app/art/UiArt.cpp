@@ -2,9 +2,9 @@
 
 namespace app {
 
-using engine::Canvas;
 using engine::Color;
 using engine::Paint;
+using engine::PixelCanvas;
 using engine::Rect;
 using engine::Shape;
 using engine::Vector2;
@@ -20,7 +20,7 @@ SlicedCanvas UiArt::DrawPanel() {
     const float w = 600;
     const float h = 720;
     const float header = 112;
-    Canvas canvas(static_cast<int>(w + 2 * ShadowMargin), static_cast<int>(h + 2 * ShadowMargin));
+    PixelCanvas canvas(static_cast<int>(w + 2 * ShadowMargin), static_cast<int>(h + 2 * ShadowMargin));
     Rect outer{ShadowMargin, ShadowMargin - 4, w, h};
     Shape frame = Shape::RoundedRect(outer, 40);
     canvas.Fill(
@@ -34,7 +34,7 @@ SlicedCanvas UiArt::DrawPanel() {
     canvas.InnerRim(body, 18, gold.dark.WithAlpha(0.35f));
 
     // The header band, clipped to the body's rounded top.
-    Canvas band(canvas.Width(), canvas.Height());
+    PixelCanvas band(canvas.Width(), canvas.Height());
     Rect bandRect{inner.x, inner.y, inner.width, header};
     band.Fill(Shape::RoundedRect(bandRect, 0),
               Paint::Linear({0, bandRect.y}, {0, bandRect.y + header}, Palette::HeaderRed.top,
@@ -60,7 +60,7 @@ SlicedCanvas UiArt::DrawButton(const Glaze& glaze) {
     const float h = 110;
     const float bevel = 12;
     const float margin = 10;
-    Canvas canvas(static_cast<int>(w + 2 * margin), static_cast<int>(h + bevel + 2 * margin));
+    PixelCanvas canvas(static_cast<int>(w + 2 * margin), static_cast<int>(h + bevel + 2 * margin));
     Rect face{margin, margin, w, h};
     Shape base = Shape::RoundedRect({face.x, face.y + bevel, w, h}, 40);
     canvas.Fill(base, glaze.bevel);
@@ -80,7 +80,7 @@ SlicedCanvas UiArt::DrawButton(const Glaze& glaze) {
 
 SlicedCanvas UiArt::DrawProgressFrame() {
     const Metal& gold = Palette::Gold;
-    Canvas canvas(440, 60);
+    PixelCanvas canvas(440, 60);
     Shape rim = Shape::RoundedRect({4, 4, 432, 52}, 26);
     canvas.Fill(rim, Paint::Linear({0, 4}, {0, 56}, gold.light, gold.dark));
     canvas.Stroke(rim, 3.0f, gold.deep);
@@ -92,7 +92,7 @@ SlicedCanvas UiArt::DrawProgressFrame() {
 
 SlicedCanvas UiArt::DrawProgressFill() {
     const Glaze& glaze = Palette::BarFill;
-    Canvas canvas(416, 36);
+    PixelCanvas canvas(416, 36);
     Shape bar = Shape::RoundedRect({0, 0, 416, 36}, 18);
     canvas.Fill(bar, Paint::Linear({0, 0}, {0, 36}, glaze.top, glaze.bottom));
     canvas.Fill(Shape::RoundedRect({10, 4, 396, 12}, 6),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/art/Palette.h"
-#include "engine/art/Canvas.h"
+#include "engine/art/PixelCanvas.h"
 
 namespace app {
 
@@ -16,7 +16,7 @@ struct SliceInsets {
 
 // A picture together with the borders to keep when the interface stretches it.
 struct SlicedCanvas {
-    engine::Canvas canvas;
+    engine::PixelCanvas canvas;
     SliceInsets slice;
 };
 

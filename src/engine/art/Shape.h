@@ -10,7 +10,8 @@
 namespace engine {
 
 // A filled 2D outline given by its signed distance: negative inside, positive outside, in canvas pixels.
-// Canvas space has its origin at the top-left corner and y growing downward; a Rect's (x, y) is its top-left.
+// PixelCanvas space has its origin at the top-left corner and y growing downward; a Rect's (x, y) is its
+// top-left.
 class Shape {
 public:
     static Shape Circle(Vector2 centre, float radius);

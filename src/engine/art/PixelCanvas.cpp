@@ -1,4 +1,4 @@
-#include "engine/art/Canvas.h"
+#include "engine/art/PixelCanvas.h"
 
 #include "engine/log/Log.h"
 #include "engine/text/Font.h"
@@ -68,13 +68,13 @@ void SurfaceDeleter::operator()(SDL_Surface* surface) const {
     SDL_FreeSurface(surface);
 }
 
-Canvas::Canvas(int canvasWidth, int canvasHeight)
+PixelCanvas::PixelCanvas(int canvasWidth, int canvasHeight)
     : width(canvasWidth), height(canvasHeight), pixels(static_cast<std::size_t>(std::max(canvasWidth, 0)) *
                                                        static_cast<std::size_t>(std::max(canvasHeight, 0))) {
-    assert(canvasWidth >= 0 && canvasHeight >= 0 && "Canvas size cannot be negative");
+    assert(canvasWidth >= 0 && canvasHeight >= 0 && "PixelCanvas size cannot be negative");
 }
 
-Color Canvas::PixelAt(int x, int y) const {
+Color PixelCanvas::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return Color::Clear();
     const Pixel& p = pixels[static_cast<std::size_t>(y) * width + x];
@@ -84,7 +84,7 @@ Color Canvas::PixelAt(int x, int y) const {
     return {Saturate(FromByte(p.r) / a), Saturate(FromByte(p.g) / a), Saturate(FromByte(p.b) / a), a};
 }
 
-void Canvas::Blend(int x, int y, Color colour, float coverage) {
+void PixelCanvas::Blend(int x, int y, Color colour, float coverage) {
     Pixel& p = pixels[static_cast<std::size_t>(y) * width + x];
     float keep = 1.0f - colour.a * coverage;
     if (keep <= 0.0f) {
@@ -98,7 +98,7 @@ void Canvas::Blend(int x, int y, Color colour, float coverage) {
 }
 
 template <typename Coverage>
-void Canvas::PaintShape(const Shape& shape, float reach, const Paint& paint, Coverage coverage) {
+void PixelCanvas::PaintShape(const Shape& shape, float reach, const Paint& paint, Coverage coverage) {
     Rect bounds = shape.Bounds();
     int left = std::max(0, static_cast<int>(std::floor(bounds.x - reach - 1.0f)));
     int top = std::max(0, static_cast<int>(std::floor(bounds.y - reach - 1.0f)));
@@ -116,16 +116,16 @@ void Canvas::PaintShape(const Shape& shape, float reach, const Paint& paint, Cov
     });
 }
 
-void Canvas::Fill(const Shape& shape, const Paint& paint) {
+void PixelCanvas::Fill(const Shape& shape, const Paint& paint) {
     PaintShape(shape, 0.0f, paint, [](float d) { return EdgeCoverage(d); });
 }
 
-void Canvas::Stroke(const Shape& shape, float strokeWidth, const Paint& paint) {
+void PixelCanvas::Stroke(const Shape& shape, float strokeWidth, const Paint& paint) {
     float half = strokeWidth * 0.5f;
     PaintShape(shape, half, paint, [half](float d) { return EdgeCoverage(std::abs(d) - half); });
 }
 
-void Canvas::InnerRim(const Shape& shape, float rimWidth, const Paint& paint) {
+void PixelCanvas::InnerRim(const Shape& shape, float rimWidth, const Paint& paint) {
     assert(rimWidth > 0.0f && "InnerRim needs a positive width");
     PaintShape(shape, 0.0f, paint, [rimWidth](float d) {
         float fade = 1.0f - Saturate(-d / rimWidth);
@@ -133,7 +133,7 @@ void Canvas::InnerRim(const Shape& shape, float rimWidth, const Paint& paint) {
     });
 }
 
-void Canvas::OuterGlow(const Shape& shape, float glowWidth, const Paint& paint) {
+void PixelCanvas::OuterGlow(const Shape& shape, float glowWidth, const Paint& paint) {
     assert(glowWidth > 0.0f && "OuterGlow needs a positive width");
     PaintShape(shape, glowWidth, paint, [glowWidth](float d) {
         float fade = 1.0f - Saturate(d / glowWidth);
@@ -141,7 +141,7 @@ void Canvas::OuterGlow(const Shape& shape, float glowWidth, const Paint& paint) 
     });
 }
 
-void Canvas::ClipTo(const Shape& shape) {
+void PixelCanvas::ClipTo(const Shape& shape) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             Pixel& p = pixels[static_cast<std::size_t>(y) * width + x];
@@ -155,7 +155,7 @@ void Canvas::ClipTo(const Shape& shape) {
     }
 }
 
-void Canvas::Composite(const Canvas& source, Vector2 offset, float opacity) {
+void PixelCanvas::Composite(const PixelCanvas& source, Vector2 offset, float opacity) {
     int dx = static_cast<int>(std::lround(offset.x));
     int dy = static_cast<int>(std::lround(offset.y));
     for (int sy = std::max(0, -dy); sy < source.height && sy + dy < height; ++sy) {
@@ -168,7 +168,7 @@ void Canvas::Composite(const Canvas& source, Vector2 offset, float opacity) {
     }
 }
 
-void Canvas::Blur(float radius) {
+void PixelCanvas::Blur(float radius) {
     int halfWidth = static_cast<int>(std::lround(radius / 3.0f));
     if (halfWidth < 1 || Empty())
         return;
@@ -191,7 +191,7 @@ void Canvas::Blur(float radius) {
     }
 }
 
-void Canvas::DropShadow(Vector2 offset, float blurRadius, Color colour) {
+void PixelCanvas::DropShadow(Vector2 offset, float blurRadius, Color colour) {
     // The shadow is one colour, so only its coverage needs blurring.
     std::vector<float> coverage(pixels.size(), 0.0f);
     int dx = static_cast<int>(std::lround(offset.x));
@@ -214,7 +214,8 @@ void Canvas::DropShadow(Vector2 offset, float blurRadius, Color colour) {
     }
 }
 
-void Canvas::PaintMask(const std::vector<float>& mask, int maskWidth, int left, int top, const Paint& paint) {
+void PixelCanvas::PaintMask(const std::vector<float>& mask, int maskWidth, int left, int top,
+                            const Paint& paint) {
     int maskHeight = static_cast<int>(mask.size()) / maskWidth;
     for (int my = 0; my < maskHeight; ++my) {
         int y = top + my;
@@ -231,19 +232,19 @@ void Canvas::PaintMask(const std::vector<float>& mask, int maskWidth, int left, 
     }
 }
 
-void Canvas::DrawText(const Font& font, std::string_view utf8, Vector2 position, const Paint& paint,
-                      TextAlign alignment, const TextOutline& outline) {
+void PixelCanvas::DrawText(const Font& font, std::string_view utf8, Vector2 position, const Paint& paint,
+                           TextAlign alignment, const TextOutline& outline) {
     if (!font.Loaded() || utf8.empty())
         return;
     std::string text(utf8);
     Surface rendered(TTF_RenderUTF8_Blended(font.Handle(), text.c_str(), SDL_Color{255, 255, 255, 255}));
     if (!rendered) {
-        Log::Error("[Canvas]: couldn't render the text \"{}\": {}", text, TTF_GetError());
+        Log::Error("[PixelCanvas]: couldn't render the text \"{}\": {}", text, TTF_GetError());
         return;
     }
     Surface glyphs(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!glyphs) {
-        Log::Error("[Canvas]: couldn't convert the text \"{}\": {}", text, SDL_GetError());
+        Log::Error("[PixelCanvas]: couldn't convert the text \"{}\": {}", text, SDL_GetError());
         return;
     }
 
@@ -315,10 +316,10 @@ void Canvas::DrawText(const Font& font, std::string_view utf8, Vector2 position,
     PaintMask(mask, maskWidth, left, top, paint);
 }
 
-Surface Canvas::ToSurface() const {
+Surface PixelCanvas::ToSurface() const {
     Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
-        Log::Error("[Canvas]: couldn't create a {}x{} surface: {}", width, height, SDL_GetError());
+        Log::Error("[PixelCanvas]: couldn't create a {}x{} surface: {}", width, height, SDL_GetError());
         return surface;
     }
     auto* bytes = static_cast<std::uint8_t*>(surface->pixels);
@@ -335,12 +336,12 @@ Surface Canvas::ToSurface() const {
     return surface;
 }
 
-bool Canvas::SavePng(const std::filesystem::path& path) const {
+bool PixelCanvas::SavePng(const std::filesystem::path& path) const {
     Surface surface = ToSurface();
     if (!surface)
         return false;
     if (IMG_SavePNG(surface.get(), path.string().c_str()) != 0) {
-        Log::Error("[Canvas]: couldn't save the PNG \"{}\": {}", path.string(), IMG_GetError());
+        Log::Error("[PixelCanvas]: couldn't save the PNG \"{}\": {}", path.string(), IMG_GetError());
         return false;
     }
     return true;

@@ -1,4 +1,4 @@
-#include "engine/art/Canvas.h"
+#include "engine/art/PixelCanvas.h"
 #include "engine/log/Log.h"
 #include "engine/text/Font.h"
 
@@ -8,9 +8,9 @@
 #include <cmath>
 #include <filesystem>
 
-using engine::Canvas;
 using engine::Color;
 using engine::Paint;
+using engine::PixelCanvas;
 using engine::Rect;
 using engine::Shape;
 using engine::Vector2;
@@ -24,7 +24,7 @@ void ExpectColourNear(Color actual, Color expected, float tolerance = 0.01f) {
     EXPECT_NEAR(actual.a, expected.a, tolerance);
 }
 
-int CountVisiblePixels(const Canvas& canvas) {
+int CountVisiblePixels(const PixelCanvas& canvas) {
     int count = 0;
     for (int y = 0; y < canvas.Height(); ++y)
         for (int x = 0; x < canvas.Width(); ++x)
@@ -34,8 +34,8 @@ int CountVisiblePixels(const Canvas& canvas) {
 
 } // namespace
 
-TEST(Canvas, FilledCircleIsSolidInsideClearOutsideAndSoftOnItsEdge) {
-    Canvas canvas(40, 40);
+TEST(PixelCanvas, FilledCircleIsSolidInsideClearOutsideAndSoftOnItsEdge) {
+    PixelCanvas canvas(40, 40);
     canvas.Fill(Shape::Circle({20, 20}, 10), Color::Hex(0xFF0000));
     ExpectColourNear(canvas.PixelAt(20, 20), {1, 0, 0, 1});
     ExpectColourNear(canvas.PixelAt(2, 2), Color::Clear());
@@ -43,20 +43,20 @@ TEST(Canvas, FilledCircleIsSolidInsideClearOutsideAndSoftOnItsEdge) {
     // A pixel the outline passes through is partly covered, not stepped.
     EXPECT_NEAR(canvas.PixelAt(29, 20).a, 1.0f, 0.02f); // centre half a pixel inside the outline
     EXPECT_NEAR(canvas.PixelAt(30, 20).a, 0.0f, 0.02f); // centre half a pixel outside
-    Canvas offCentre(40, 40);
+    PixelCanvas offCentre(40, 40);
     offCentre.Fill(Shape::Circle({20, 20.5f}, 10), Color::White());
     EXPECT_NEAR(offCentre.PixelAt(20, 30).a, 0.5f, 0.02f);
 }
 
-TEST(Canvas, RingPaintsOnlyTheBandAroundTheOutline) {
-    Canvas canvas(40, 40);
+TEST(PixelCanvas, RingPaintsOnlyTheBandAroundTheOutline) {
+    PixelCanvas canvas(40, 40);
     canvas.Stroke(Shape::Circle({20, 20}, 12), 4, Color::White());
     EXPECT_NEAR(canvas.PixelAt(20, 20).a, 0.0f, 0.01f); // centre untouched
     EXPECT_NEAR(canvas.PixelAt(31, 20).a, 1.0f, 0.01f); // on the outline
     EXPECT_NEAR(canvas.PixelAt(37, 20).a, 0.0f, 0.01f); // beyond the band
 }
 
-TEST(Canvas, SourceOverBlendsStraightColours) {
+TEST(PixelCanvas, SourceOverBlendsStraightColours) {
     struct Case {
         Color below;
         Color above;
@@ -69,17 +69,17 @@ TEST(Canvas, SourceOverBlendsStraightColours) {
         {{0, 0, 0, 0}, {1, 1, 0, 0.25f}, {1, 1, 0, 0.25f}},                 // onto clear keeps the colour
     };
     for (const Case& c : cases) {
-        Canvas canvas(4, 4);
+        PixelCanvas canvas(4, 4);
         canvas.Fill(Shape::RoundedRect({0, 0, 4, 4}, 0), c.below);
         canvas.Fill(Shape::RoundedRect({0, 0, 4, 4}, 0), c.above);
         ExpectColourNear(canvas.PixelAt(1, 1), c.expected, 0.02f);
     }
 }
 
-TEST(Canvas, CompositeDrawsAnotherCanvasAtItsOffsetWithOpacity) {
-    Canvas layer(4, 4);
+TEST(PixelCanvas, CompositeDrawsAnotherCanvasAtItsOffsetWithOpacity) {
+    PixelCanvas layer(4, 4);
     layer.Fill(Shape::RoundedRect({0, 0, 4, 4}, 0), Color::White());
-    Canvas canvas(10, 10);
+    PixelCanvas canvas(10, 10);
     canvas.Fill(Shape::RoundedRect({0, 0, 10, 10}, 0), Color::Black());
     canvas.Composite(layer, {5, 5}, 0.5f);
     ExpectColourNear(canvas.PixelAt(6, 6), {0.5f, 0.5f, 0.5f, 1}, 0.02f);
@@ -89,37 +89,37 @@ TEST(Canvas, CompositeDrawsAnotherCanvasAtItsOffsetWithOpacity) {
     ExpectColourNear(canvas.PixelAt(9, 1), Color::White());
 }
 
-TEST(Canvas, RoundedRectLeavesItsCornersTransparent) {
-    Canvas canvas(100, 60);
+TEST(PixelCanvas, RoundedRectLeavesItsCornersTransparent) {
+    PixelCanvas canvas(100, 60);
     canvas.Fill(Shape::RoundedRect({0, 0, 100, 60}, 20), Color::White());
     EXPECT_EQ(canvas.PixelAt(0, 0).a, 0.0f);
     EXPECT_EQ(canvas.PixelAt(99, 59).a, 0.0f);
     EXPECT_EQ(canvas.PixelAt(50, 0).a, 1.0f);
     EXPECT_EQ(canvas.PixelAt(0, 30).a, 1.0f);
-    Canvas outline(100, 60);
+    PixelCanvas outline(100, 60);
     outline.Stroke(Shape::RoundedRect({4, 4, 92, 52}, 16), 4, Color::White());
     EXPECT_EQ(outline.PixelAt(50, 30).a, 0.0f);
     EXPECT_GT(outline.PixelAt(50, 4).a, 0.9f);
 }
 
-TEST(Canvas, PolygonAndStarAreFilledWhateverTheWinding) {
-    Canvas clockwise(20, 20);
+TEST(PixelCanvas, PolygonAndStarAreFilledWhateverTheWinding) {
+    PixelCanvas clockwise(20, 20);
     clockwise.Fill(Shape::Polygon({{2, 2}, {18, 2}, {10, 18}}), Color::White());
-    Canvas counter(20, 20);
+    PixelCanvas counter(20, 20);
     counter.Fill(Shape::Polygon({{2, 2}, {10, 18}, {18, 2}}), Color::White());
     EXPECT_EQ(clockwise.PixelAt(10, 6).a, 1.0f);
     EXPECT_EQ(counter.PixelAt(10, 6).a, 1.0f);
     EXPECT_EQ(counter.PixelAt(3, 15).a, 0.0f);
 
-    Canvas star(100, 100);
+    PixelCanvas star(100, 100);
     star.Fill(Shape::Star({50, 50}, 5, 45, 20), Color::White());
     EXPECT_EQ(star.PixelAt(50, 50).a, 1.0f);
     EXPECT_GT(star.PixelAt(50, 8).a, 0.9f);  // the top tip
     EXPECT_EQ(star.PixelAt(50, 90).a, 0.0f); // below is a notch between two tips
 }
 
-TEST(Canvas, LinearGradientRunsBetweenItsEndsAndClampsBeyond) {
-    Canvas canvas(101, 3);
+TEST(PixelCanvas, LinearGradientRunsBetweenItsEndsAndClampsBeyond) {
+    PixelCanvas canvas(101, 3);
     canvas.Fill(Shape::RoundedRect({0, 0, 101, 3}, 0),
                 Paint::Linear({10.5f, 0}, {90.5f, 0}, Color::Black(), Color::White()));
     EXPECT_NEAR(canvas.PixelAt(0, 1).r, 0.0f, 0.01f);
@@ -127,16 +127,16 @@ TEST(Canvas, LinearGradientRunsBetweenItsEndsAndClampsBeyond) {
     EXPECT_NEAR(canvas.PixelAt(100, 1).r, 1.0f, 0.01f);
 }
 
-TEST(Canvas, ClipToKeepsOnlyTheInsideOfTheShape) {
-    Canvas canvas(20, 20);
+TEST(PixelCanvas, ClipToKeepsOnlyTheInsideOfTheShape) {
+    PixelCanvas canvas(20, 20);
     canvas.Fill(Shape::RoundedRect({0, 0, 20, 20}, 0), Color::White());
     canvas.ClipTo(Shape::Circle({10, 10}, 5));
     EXPECT_EQ(canvas.PixelAt(10, 10).a, 1.0f);
     EXPECT_EQ(canvas.PixelAt(1, 1).a, 0.0f);
 }
 
-TEST(Canvas, DropShadowLiesUnderTheShapeAndSpreadsSoftly) {
-    Canvas canvas(80, 80);
+TEST(PixelCanvas, DropShadowLiesUnderTheShapeAndSpreadsSoftly) {
+    PixelCanvas canvas(80, 80);
     canvas.Fill(Shape::Circle({36, 36}, 16), Color::White());
     canvas.DropShadow({6, 6}, 8, Color::Black().WithAlpha(0.8f));
     ExpectColourNear(canvas.PixelAt(36, 36), Color::White()); // the shape stays on top
@@ -147,8 +147,8 @@ TEST(Canvas, DropShadowLiesUnderTheShapeAndSpreadsSoftly) {
     EXPECT_EQ(canvas.PixelAt(2, 2).a, 0.0f);
 }
 
-TEST(Canvas, SavesAPngThatSdlReadsBackWithStraightAlpha) {
-    Canvas canvas(8, 8);
+TEST(PixelCanvas, SavesAPngThatSdlReadsBackWithStraightAlpha) {
+    PixelCanvas canvas(8, 8);
     canvas.Fill(Shape::RoundedRect({0, 0, 8, 8}, 0), Color{1, 0.5f, 0, 0.5f});
     engine::Surface surface = canvas.ToSurface();
     ASSERT_TRUE(surface);
@@ -163,11 +163,11 @@ TEST(Canvas, SavesAPngThatSdlReadsBackWithStraightAlpha) {
     std::filesystem::remove(path);
 }
 
-TEST(Canvas, TextDrawsVisiblePixelsCentredOnItsPosition) {
+TEST(PixelCanvas, TextDrawsVisiblePixelsCentredOnItsPosition) {
     engine::FontCache fonts;
     const engine::Font& font = fonts.Get(engine::FontFace::Bold, 40);
     ASSERT_TRUE(font.Loaded());
-    Canvas canvas(120, 80);
+    PixelCanvas canvas(120, 80);
     canvas.DrawText(font, "25", {60, 40}, Color::White());
     int visible = CountVisiblePixels(canvas);
     EXPECT_GT(visible, 100);
@@ -183,18 +183,18 @@ TEST(Canvas, TextDrawsVisiblePixelsCentredOnItsPosition) {
     EXPECT_GT(left, 0);
     EXPECT_GT(above, 0);
 
-    Canvas outlined(120, 80);
+    PixelCanvas outlined(120, 80);
     outlined.DrawText(font, "25", {60, 40}, Color::White(), engine::TextAlign::Center, {3, Color::Black()});
     EXPECT_GT(CountVisiblePixels(outlined), visible);
 }
 
-TEST(Canvas, MissingFontIsLoggedAndItsTextSkipped) {
+TEST(PixelCanvas, MissingFontIsLoggedAndItsTextSkipped) {
     engine::LogCapture log;
     engine::FontCache fonts("/nonexistent/fonts");
     const engine::Font& font = fonts.Get(engine::FontFace::Regular, 20);
     EXPECT_FALSE(font.Loaded());
     EXPECT_TRUE(log.ContainsSubstring("/nonexistent/fonts/DejaVuSans.ttf"));
-    Canvas canvas(50, 50);
+    PixelCanvas canvas(50, 50);
     canvas.DrawText(font, "1", {25, 25}, Color::White());
     EXPECT_EQ(CountVisiblePixels(canvas), 0);
     EXPECT_EQ(&fonts.Get(engine::FontFace::Regular, 20), &font); // opened once, not retried

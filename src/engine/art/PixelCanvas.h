@@ -32,14 +32,14 @@ struct TextOutline {
     Color colour = Color::Black();
 };
 
-// A CPU picture of RGBA pixels for drawing art in code: anti-aliased shapes, gradients, blur,
-// shadows and text. Pixels are stored 8 bits per channel with premultiplied alpha; colours going in
-// and coming out (Paint, PixelAt, ToSurface) are straight. Coordinates are pixels from the top-left
+// A CPU picture of RGBA pixels for drawing art in code (not the UI's Canvas component): anti-aliased shapes,
+// gradients, blur, shadows and text. Pixels are stored 8 bits per channel with premultiplied alpha; colours
+// going in and coming out (Paint, PixelAt, ToSurface) are straight. Coordinates are pixels from the top-left
 // corner, y downward; pixel (x, y) covers the square from (x, y) to (x + 1, y + 1).
-class Canvas {
+class PixelCanvas {
 public:
-    Canvas() = default;
-    Canvas(int width, int height); // fully transparent
+    PixelCanvas() = default;
+    PixelCanvas(int width, int height); // fully transparent
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -59,7 +59,7 @@ public:
     void ClipTo(const Shape& shape);
 
     // Draws another canvas over this one, source-over; the offset is rounded to whole pixels.
-    void Composite(const Canvas& source, Vector2 offset = {}, float opacity = 1.0f);
+    void Composite(const PixelCanvas& source, Vector2 offset = {}, float opacity = 1.0f);
     // Gaussian-like blur spreading each pixel about `radius` pixels.
     void Blur(float radius);
     // Puts a blurred, offset silhouette of the current content in `colour` underneath it.
