@@ -42,15 +42,14 @@ void Popup::Open(float duration) {
     isOpen = true;
     Show(true);
     if (Animates(duration)) {
+        StopBodyTweens(false);
         if (Slides()) {
-            StopBodyTweens(false);
             SlideBody(openPosition, duration).OnComplete([this] {
                 if (engine::Transform* backdrop = background.Get())
                     backdrop->gameObject().SetActive(true);
             });
         } else {
             panel.SetLocalScale({0.0f, 0.0f, 0.0f});
-            StopBodyTweens(false);
             ScaleBody({1.0f, 1.0f, 1.0f}, duration);
         }
     }
@@ -119,22 +118,20 @@ const void* Popup::BodyTarget() const {
 
 engine::Tween Popup::ScaleBody(engine::Vector3 to, float seconds) {
     engine::RectTransform& panel = Body();
-    return engine()
-        .Tweens()
-        .To([&panel] { return panel.LocalScale(); },
-            [&panel](engine::Vector3 scale) { panel.SetLocalScale(scale); }, to, seconds)
-        .SetTarget(BodyTarget())
-        .SetLink(panel.gameObject().Lifetime());
+    return OfBody(engine().Tweens().To([&panel] { return panel.LocalScale(); },
+                                       [&panel](engine::Vector3 scale) { panel.SetLocalScale(scale); }, to,
+                                       seconds));
 }
 
 engine::Tween Popup::SlideBody(engine::Vector2 to, float seconds) {
     engine::RectTransform& panel = Body();
-    return engine()
-        .Tweens()
-        .To([&panel] { return panel.AnchoredPosition(); },
-            [&panel](engine::Vector2 position) { panel.SetAnchoredPosition(position); }, to, seconds)
-        .SetTarget(BodyTarget())
-        .SetLink(panel.gameObject().Lifetime());
+    return OfBody(engine().Tweens().To(
+        [&panel] { return panel.AnchoredPosition(); },
+        [&panel](engine::Vector2 position) { panel.SetAnchoredPosition(position); }, to, seconds));
+}
+
+engine::Tween Popup::OfBody(engine::Tween tween) const {
+    return tween.SetTarget(BodyTarget()).SetLink(Body().gameObject().Lifetime());
 }
 
 } // namespace game

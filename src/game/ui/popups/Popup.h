@@ -68,6 +68,8 @@ private:
     // Tweens of the body, both stopped by `StopBodyTweens`.
     engine::Tween ScaleBody(engine::Vector3 to, float seconds);
     engine::Tween SlideBody(engine::Vector2 to, float seconds);
+    // Makes `tween` one of the body's: stopped with them, dropped with the body.
+    engine::Tween OfBody(engine::Tween tween) const;
 
     engine::ObjectRef<engine::RectTransform> rectTransform; // the popup's own rectangle
     engine::ObjectRef<engine::RectTransform> bodyRect;
