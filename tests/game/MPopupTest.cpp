@@ -2,6 +2,10 @@
 
 #include "engine/core/World.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 using game::MPopup;
 using game::Popup;
 
@@ -11,6 +15,22 @@ class ChapterScreen : public Popup {};
 class RewardDialog : public Popup {};
 class DailyRewardDialog : public RewardDialog {};
 class SettingsDialog : public Popup {};
+
+// Records each of its own opens and closes with their duration, after the base ones ran.
+class GameScreen : public Popup {
+public:
+    using Popup::Close;
+    using Popup::Open;
+    void Open(float duration) override {
+        Popup::Open(duration);
+        calls.emplace_back("open", duration);
+    }
+    void Close(float duration) override {
+        Popup::Close(duration);
+        calls.emplace_back("close", duration);
+    }
+    std::vector<std::pair<std::string, float>> calls; // operation, seconds
+};
 
 using PopupRegistry = PopupScene;
 
@@ -92,4 +112,13 @@ TEST_F(PopupRegistry, ADestroyedPopupIsNeverHandedOutAgain) {
     engine.world().DestroyImmediate(first.gameObject());
     EXPECT_EQ(popups->Get<ChapterScreen>(), &second);
     EXPECT_EQ(popups->Open<ChapterScreen>(0.2f), &second);
+}
+
+TEST_F(PopupRegistry, TheStartHookAndTheRegistryReachASubclassesOwnOpenAndClose) {
+    GameScreen& screen = AddPopup<GameScreen>("board");
+    StartPopups();
+    popups->Open<GameScreen>(0.2f);
+    popups->Close<Popup>();
+    using Call = std::pair<std::string, float>;
+    EXPECT_EQ(screen.calls, (std::vector<Call>{{"close", 0.0f}, {"open", 0.2f}, {"close", 0.2f}}));
 }
