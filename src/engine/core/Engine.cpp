@@ -1,12 +1,13 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/Error.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 
 namespace engine {
 
-Engine::Engine() = default;
+Engine::Engine(std::uint32_t seed) : randomSource(seed) {}
 
 Engine::~Engine() {
     // Objects go first: their OnDestroy may still use services.
@@ -62,11 +63,15 @@ void Engine::Step(float deltaSeconds) {
 
     objects.RunPendingStarts();
     objects.RunUpdate();
+    scheduler.Update(clock);
+    tweens.Update(clock);
     RunPhase(FramePhase::Update);
     scenes.Advance();
     objects.RunLateUpdate();
+    mainThread.Drain();
     RunPhase(FramePhase::LateUpdate);
     RunPhase(FramePhase::Render);
+    scheduler.EndOfFrame();
     RunPhase(FramePhase::EndOfFrame);
     objects.FlushDestroyQueue();
     ++clock.frameCount;
@@ -75,6 +80,29 @@ void Engine::Step(float deltaSeconds) {
 void Engine::RunFrames(int frames, float deltaSeconds) {
     for (int i = 0; i < frames && !quitRequested; ++i)
         Step(deltaSeconds);
+}
+
+} // namespace engine
+
+namespace engine {
+
+void Engine::SendMessage(std::string objectName, std::string method, std::string argument) {
+    mainThread.Enqueue([this, objectName = std::move(objectName), method = std::move(method),
+                        argument = std::move(argument)] { DeliverMessage(objectName, method, argument); });
+}
+
+void Engine::DeliverMessage(const std::string& objectName, const std::string& method,
+                            const std::string& argument) {
+    GameObject* target = objects.Find(objectName);
+    if (!target) {
+        Log::Warning("[Engine]: message \"{}\" for \"{}\" dropped: no active object has that name", method,
+                     objectName);
+        return;
+    }
+    for (const auto& component : target->Components())
+        if (component->IsActiveAndEnabled() && component->OnMessage(method, argument))
+            return;
+    Log::Warning("[Engine]: message \"{}\" for \"{}\" dropped: no component handles it", method, objectName);
 }
 
 } // namespace engine

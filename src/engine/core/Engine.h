@@ -1,8 +1,15 @@
 #pragma once
 
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/PrefabRegistry.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/interop/StaticCalls.h"
+#include "engine/routine/Scheduler.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/tween/TweenSystem.h"
 
 #include <any>
 #include <functional>
@@ -18,7 +25,7 @@ enum class FramePhase {
     Input,      // before anything else: input events of this frame
     FixedStep,  // once per fixed step, after the components' FixedUpdate: physics and its callbacks
     Update,     // after the components' Update: routines, task continuations, tweens, delayed calls
-    LateUpdate, // after the components' LateUpdate: the main-thread action queue
+    LateUpdate, // after the components' LateUpdate and the main-thread action queue
     Render,     // drawing
     EndOfFrame, // end-of-frame waits, just before destruction
 };
@@ -26,13 +33,26 @@ enum class FramePhase {
 // The frame loop and the owner of the world, the clock, the scenes and every engine service.
 class Engine {
 public:
-    Engine();
+    explicit Engine(std::uint32_t seed = 1);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
     World& world() { return objects; }
     SceneManager& Scenes() { return scenes; }
+    TweenSystem& Tweens() { return tweens; }
+    Scheduler& Routines() { return scheduler; }
+    // The device's wall clock (local date-time); tests set and move it.
+    DeviceClock& Clock() { return deviceClock; }
+    Random& random() { return randomSource; }
+    PrefabRegistry& Prefabs() { return prefabs; }
+    // Actions from any thread, run on the main thread once a frame after LateUpdate, in order.
+    MainThreadQueue& MainThread() { return mainThread; }
+    // The static-call layer through which native-side classes are reached by name.
+    StaticCalls& Interop() { return interop; }
+    // From any thread: delivers `method` with `argument` on the main thread to the first component of the
+    // active object named `objectName` that handles it. A missing object or method is logged.
+    void SendMessage(std::string objectName, std::string method, std::string argument);
     const Time& time() const { return clock; }
     void SetTimeScale(float scale) { clock.timeScale = scale < 0.0f ? 0.0f : scale; }
     void SetTargetFrameRate(int framesPerSecond) { clock.targetFrameRate = framesPerSecond; }
@@ -79,6 +99,17 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services;
     std::vector<std::shared_ptr<void>> serviceOrder;
     std::unordered_map<FramePhase, std::vector<std::function<void()>>> phases;
+    void DeliverMessage(const std::string& objectName, const std::string& method,
+                        const std::string& argument);
+
+    DeviceClock deviceClock;
+    PrefabRegistry prefabs;
+    MainThreadQueue mainThread;
+    StaticCalls interop;
+    Random randomSource;
+    // Declared before the world: objects destroyed at teardown may still kill their tweens and routines.
+    TweenSystem tweens;
+    Scheduler scheduler;
     World objects{*this};
     SceneManager scenes{*this};
 };

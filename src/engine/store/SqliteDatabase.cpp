@@ -1,0 +1,89 @@
+#include "engine/store/SqliteDatabase.h"
+
+#include <sqlite3.h>
+
+namespace engine {
+
+void SqliteStatement::Finalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+void SqliteStatement::Bind(int index, std::int64_t value) {
+    sqlite3_bind_int64(handle.get(), index, value);
+}
+
+void SqliteStatement::Bind(int index, double value) {
+    sqlite3_bind_double(handle.get(), index, value);
+}
+
+void SqliteStatement::Bind(int index, std::string_view value) {
+    sqlite3_bind_text64(handle.get(), index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+int SqliteStatement::Step() {
+    return sqlite3_step(handle.get());
+}
+
+void SqliteStatement::Reset() {
+    sqlite3_reset(handle.get());
+    sqlite3_clear_bindings(handle.get());
+}
+
+int SqliteStatement::ColumnType(int column) const {
+    return sqlite3_column_type(handle.get(), column);
+}
+
+std::int64_t SqliteStatement::ColumnInt(int column) const {
+    return sqlite3_column_int64(handle.get(), column);
+}
+
+double SqliteStatement::ColumnDouble(int column) const {
+    return sqlite3_column_double(handle.get(), column);
+}
+
+std::string SqliteStatement::ColumnText(int column) const {
+    const unsigned char* text = sqlite3_column_text(handle.get(), column);
+    int size = sqlite3_column_bytes(handle.get(), column);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size)) : std::string();
+}
+
+void SqliteDatabase::Closer::operator()(sqlite3* database) const {
+    sqlite3_close_v2(database);
+}
+
+SqliteDatabase SqliteDatabase::Open(const std::string& file, int& resultCode) {
+    sqlite3* database = nullptr;
+    resultCode =
+        sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    SqliteDatabase result;
+    result.handle.reset(database);
+    return result;
+}
+
+int SqliteDatabase::Execute(const std::string& sql) {
+    return sqlite3_exec(handle.get(), sql.c_str(), nullptr, nullptr, nullptr);
+}
+
+std::string SqliteDatabase::QueryText(const std::string& sql, int& resultCode) {
+    SqliteStatement statement = Prepare(sql, resultCode);
+    if (resultCode != SQLITE_OK)
+        return {};
+    int step = statement.Step();
+    if (step == SQLITE_ROW)
+        return statement.ColumnText(0);
+    resultCode = step == SQLITE_DONE ? SQLITE_OK : step;
+    return {};
+}
+
+SqliteStatement SqliteDatabase::Prepare(const std::string& sql, int& resultCode) {
+    sqlite3_stmt* statement = nullptr;
+    resultCode =
+        sqlite3_prepare_v2(handle.get(), sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr);
+    return SqliteStatement(statement);
+}
+
+std::string SqliteDatabase::ErrorMessage() const {
+    return handle ? sqlite3_errmsg(handle.get()) : "out of memory";
+}
+
+} // namespace engine
