@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Font.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TempFolder.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -25,29 +27,6 @@ CommandLine Headless(std::vector<std::string> arguments = {}) {
     return CommandLine::Parse(arguments);
 }
 
-// Sets an environment variable for the scope of a test (null: unset) and restores it after.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name(name) {
-        if (const char* old = std::getenv(name))
-            previous = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnvironment() {
-        if (previous)
-            setenv(name, previous->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
-
 void PushEvent(SDL_Event event) {
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
@@ -55,8 +34,8 @@ void PushEvent(SDL_Event event) {
 } // namespace
 
 TEST(Application, HeadlessRunStepsTheFramesAndSavesTheLastOne) {
-    std::filesystem::path shot = std::filesystem::path(testing::TempDir()) / "application-run.png";
-    std::filesystem::remove(shot);
+    TempFolder folder;
+    std::filesystem::path shot = folder / "run.png";
     Application application(Headless({"--frames", "5", "--screenshot", shot.string(), "--autoplay"}), "Test");
     int starts = 0;
     int result = application.Run([&](Engine& engine) {
@@ -72,6 +51,18 @@ TEST(Application, HeadlessRunStepsTheFramesAndSavesTheLastOne) {
     ASSERT_TRUE(loaded) << IMG_GetError();
     EXPECT_EQ(loaded->w, Application::headlessWidth);
     EXPECT_EQ(loaded->h, Application::headlessHeight);
+}
+
+TEST(Application, SeedsTheEngineFromTheCommandLine) {
+    auto firstValues = [](std::vector<std::string> arguments) {
+        Application application(Headless(std::move(arguments)), "Test");
+        std::vector<int> values;
+        for (int i = 0; i < 8; ++i)
+            values.push_back(application.engine().random().Range(0, 1000000));
+        return values;
+    };
+    EXPECT_EQ(firstValues({"--seed", "7"}), firstValues({"--seed", "7"}));
+    EXPECT_NE(firstValues({"--seed", "7"}), firstValues({"--seed", "8"}));
 }
 
 TEST(Application, ProvidesThePlatformServices) {
@@ -119,9 +110,9 @@ TEST(Application, WithoutADisplayAWindowedRunSaysSo) {
         },
         Error);
 
-    ScopedEnvironment noDriver("SDL_VIDEODRIVER", nullptr);
-    ScopedEnvironment noX("DISPLAY", nullptr);
-    ScopedEnvironment noWayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnvironment noDriver("SDL_VIDEODRIVER", std::nullopt);
+    ScopedEnvironment noX("DISPLAY", std::nullopt);
+    ScopedEnvironment noWayland("WAYLAND_DISPLAY", std::nullopt);
     char program[] = "/usr/bin/coinmerge";
     char* argv[] = {program};
     testing::internal::CaptureStderr();
@@ -145,7 +136,7 @@ TEST(Application, MainReportsABadOptionOnOneLine) {
 
 TEST(Application, HeadlessSetsTheDummyDriversOnlyWhereNoneIsChosen) {
     {
-        ScopedEnvironment noAudio("SDL_AUDIODRIVER", nullptr);
+        ScopedEnvironment noAudio("SDL_AUDIODRIVER", std::nullopt);
         Application application(Headless(), "Test");
         EXPECT_STREQ(std::getenv("SDL_AUDIODRIVER"), "dummy");
     }

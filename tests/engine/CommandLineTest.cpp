@@ -34,16 +34,10 @@ TEST(CommandLine, DefaultsToAWindowThatRunsUntilAskedToQuit) {
 }
 
 TEST(CommandLine, RejectsMissingAndMalformedValues) {
-    const std::vector<std::vector<std::string>> bad = {{"--frames"},
-                                                       {"--frames", "0"},
-                                                       {"--frames", "ten"},
-                                                       {"--frames", "12x"},
-                                                       {"--frames", "-3"},
-                                                       {"--seed", "-1"},
-                                                       {"--seed", "99999999999999999999"},
-                                                       {"--screenshot"},
-                                                       {"--data-dir"},
-                                                       {"--frames", "--headless"}};
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"},       {"--frames", "0"},         {"--frames", "ten"},      {"--frames", "12x"},
+        {"--frames", "-3"}, {"--seed", "-1"},          {"--seed", "4294967296"}, {"--screenshot"},
+        {"--data-dir"},     {"--frames", "--headless"}};
     for (const auto& arguments : bad)
         EXPECT_THROW(CommandLine::Parse(arguments), Error) << arguments[0] << " " << arguments.size();
 }

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "support/TempFolder.h"
 
 #include <SDL_image.h>
 
@@ -219,8 +220,8 @@ TEST(Renderer, ScreenshotWritesTheLastFrameAsPngEvenWhenItWasSkipped) {
     scene.renderer.drawEveryFrame = false;
     MakeSquare(scene, {0, 0}, 100.0f, blue);
     scene.engine.RunFrames(3);
-    std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "renderer-screenshot.png";
-    std::filesystem::remove(file);
+    TempFolder folder;
+    std::filesystem::path file = folder / "screenshot.png";
 
     ASSERT_TRUE(scene.renderer.SaveScreenshot(file));
     SurfacePtr loaded(IMG_Load(file.string().c_str()));

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 
 namespace engine {
 
@@ -36,7 +37,7 @@ Application::Application(CommandLine options, const std::string& windowTitle)
     } else {
         OpenWindow(windowTitle);
     }
-    ownedEngine = std::make_unique<Engine>();
+    ownedEngine = std::make_unique<Engine>(commandLine.seed ? *commandLine.seed : std::random_device{}());
     AddServices();
 }
 

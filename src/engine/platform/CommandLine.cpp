@@ -36,7 +36,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         else if (argument == "--frames")
             result.frames = ParseNumber<int>(argument, value(), 1);
         else if (argument == "--seed")
-            result.seed = ParseNumber<std::uint64_t>(argument, value(), 0);
+            result.seed = ParseNumber<std::uint32_t>(argument, value(), 0);
         else if (argument == "--screenshot")
             result.screenshot = value();
         else if (argument == "--data-dir")

@@ -16,7 +16,7 @@ struct CommandLine {
     int frames = 0;                    // --frames N: quit after N frames; 0 runs until asked to quit
     std::filesystem::path screenshot;  // --screenshot FILE: save the last frame as PNG; empty: none
     std::filesystem::path dataDir;     // --data-dir DIR: the user data folder; empty: the default one
-    std::optional<std::uint64_t> seed; // --seed N: seed of the random source; empty: from the clock
+    std::optional<std::uint32_t> seed; // --seed N: seed of the engine's random source; empty: a fresh one
     bool drawEveryFrame = false;    // --draw-every-frame: headless runs draw every frame, not only the last
     std::vector<std::string> flags; // the other arguments, in order
 
