@@ -1,0 +1,37 @@
+#include "game/constants/ProjectConstants.h"
+
+#include "engine/json/JsonUtility.h"
+#include "engine/log/Log.h"
+#include "game/data/DataAssets.h"
+
+namespace game {
+
+namespace {
+constexpr const char* assetName = "Resources/ProjectConstants";
+}
+
+std::unique_ptr<ProjectConstants> ProjectConstants::_instance;
+
+ProjectConstants& ProjectConstants::Instance() {
+    if (!_instance)
+        _instance = Load();
+    return *_instance;
+}
+
+std::unique_ptr<ProjectConstants> ProjectConstants::FromJson(const std::string& text) {
+    auto record = engine::JsonUtility::FromJson<ProjectConstants>(text);
+    return record ? std::make_unique<ProjectConstants>(std::move(*record)) : nullptr;
+}
+
+std::unique_ptr<ProjectConstants> ProjectConstants::Load() {
+    if (std::optional<std::string> text = DataAssets::Read(assetName)) {
+        if (auto loaded = FromJson(*text))
+            return loaded;
+        engine::Log::Error(
+            "[ProjectConstants]: \"{}\" is not a JSON object of build switches; every switch is off",
+            DataAssets::FileOf(assetName).string());
+    }
+    return std::make_unique<ProjectConstants>();
+}
+
+} // namespace game
