@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Error.h"
 #include "engine/di/DiContainer.h"
+#include "engine/log/Log.h"
 #include "game/managers/pool/MPool.h"
 #include "game/managers/pool/SpawnPoolInstaller.h"
 
@@ -230,6 +231,28 @@ TEST(ObjectPools, DeclarationBelowOneSpareStopsTheInstallationThere) {
     EXPECT_NO_THROW(scene.installer->Spawn("Before"));
     EXPECT_THROW(scene.installer->Spawn("Broken"), engine::Error);
     EXPECT_THROW(scene.installer->Spawn("After"), engine::Error);
+}
+
+TEST(ObjectPools, DeclarationsFileNamesTemplatesAndSkipsUnknownOnes) {
+    engine::PrefabRegistry templates;
+    templates.Register(Template("Coin1"));
+    templates.Register(Template("Chapter1Back0"));
+    engine::LogCapture log;
+    const auto installer = game::SpawnPoolInstaller::FromJson(
+        R"({"bindPools": [{"transform": "Coin1", "MaxSize": 20, "Preload": true}, {"transform": "Missing"}],
+            "collectionsBindPools": [{"transforms": ["Chapter1Back0", "Gone"], "MaxSize": 1}]})",
+        templates);
+    ASSERT_NE(installer, nullptr);
+    ASSERT_EQ(installer->BindPools().size(), 1u);
+    const BindPool& coin = *installer->BindPools()[0];
+    EXPECT_EQ(coin.Name(), "Coin1");
+    EXPECT_EQ(coin.groupTitle, "Coin1");
+    EXPECT_EQ(coin.MaxSize, 20);
+    EXPECT_EQ(coin.DefaultCapacity, 10);
+    EXPECT_TRUE(coin.Preload);
+    EXPECT_TRUE(log.ContainsSubstring("\"Missing\""));
+    EXPECT_TRUE(log.ContainsSubstring("\"Gone\""));
+    EXPECT_EQ(game::SpawnPoolInstaller::FromJson("[]", templates), nullptr);
 }
 
 TEST(ObjectPools, InstancesAtTheTopSurviveASceneLoad) {

@@ -1,7 +1,6 @@
 #include "game/constants/ProjectConstants.h"
 
 #include "engine/json/JsonUtility.h"
-#include "engine/log/Log.h"
 #include "game/data/DataAssets.h"
 
 namespace game {
@@ -24,14 +23,7 @@ std::unique_ptr<ProjectConstants> ProjectConstants::FromJson(const std::string& 
 }
 
 std::unique_ptr<ProjectConstants> ProjectConstants::Load() {
-    if (std::optional<std::string> text = DataAssets::Read(assetName)) {
-        if (auto loaded = FromJson(*text))
-            return loaded;
-        engine::Log::Error(
-            "[ProjectConstants]: \"{}\" is not a JSON object of build switches; every switch is off",
-            DataAssets::FileOf(assetName).string());
-    }
-    return std::make_unique<ProjectConstants>();
+    return DataAssets::Load<ProjectConstants>(assetName, FromJson);
 }
 
 } // namespace game

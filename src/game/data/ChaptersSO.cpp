@@ -2,7 +2,6 @@
 
 #include "engine/core/Error.h"
 #include "engine/json/JsonUtility.h"
-#include "engine/log/Log.h"
 #include "game/data/DataAssets.h"
 
 #include <array>
@@ -110,13 +109,7 @@ std::unique_ptr<ChaptersSO> ChaptersSO::FromJson(const std::string& text) {
 }
 
 std::unique_ptr<ChaptersSO> ChaptersSO::Load() {
-    if (std::optional<std::string> text = DataAssets::Read(assetName)) {
-        if (auto loaded = FromJson(*text))
-            return loaded;
-        engine::Log::Error("[ChaptersSO]: \"{}\" is not a JSON object of chapters; the table is empty",
-                           DataAssets::FileOf(assetName).string());
-    }
-    return std::make_unique<ChaptersSO>();
+    return DataAssets::Load<ChaptersSO>(assetName, FromJson);
 }
 
 } // namespace game

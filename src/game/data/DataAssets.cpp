@@ -34,4 +34,9 @@ std::optional<std::string> DataAssets::Read(std::string_view name) {
     return text.str();
 }
 
+void DataAssets::LogUnreadable(std::string_view name) {
+    engine::Log::Error("[DataAssets]: \"{}\" is not a readable \"{}\" asset; its defaults are used",
+                       FileOf(name).string(), name);
+}
+
 } // namespace game

@@ -92,14 +92,8 @@ SpawnPoolInstaller::SpawnPoolInstaller(std::vector<BindPool> declarations,
 }
 
 std::unique_ptr<SpawnPoolInstaller> SpawnPoolInstaller::Load(const engine::PrefabRegistry& templates) {
-    if (std::optional<std::string> text = DataAssets::Read(assetName)) {
-        if (auto loaded = FromJson(*text, templates))
-            return loaded;
-        engine::Log::Error(
-            "[SpawnPoolInstaller]: \"{}\" is not a JSON object of pool declarations; no pool is declared",
-            DataAssets::FileOf(assetName).string());
-    }
-    return std::make_unique<SpawnPoolInstaller>();
+    return DataAssets::Load<SpawnPoolInstaller>(
+        assetName, [&templates](const std::string& text) { return FromJson(text, templates); });
 }
 
 std::unique_ptr<SpawnPoolInstaller> SpawnPoolInstaller::FromJson(const std::string& text,
