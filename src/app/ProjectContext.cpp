@@ -9,7 +9,7 @@
 #include "game/managers/MData.h"
 #include "game/managers/particle/MParticle.h"
 #include "game/managers/pool/SpawnPoolInstaller.h"
-#include "game/startup/GlobalInstaller.h"
+#include "game/game/GlobalInstaller.h"
 
 namespace app {
 

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -167,26 +168,6 @@ TEST_F(AudioFixture, PlayWithoutAClipIsLoggedAndPlaysNothing) {
     EXPECT_TRUE(log.ContainsSubstring("\"speaker\" has no clip to play"));
     EXPECT_TRUE(log.ContainsSubstring("\"speaker\" was asked to play a one-shot without a clip"));
 }
-
-// Sets an environment variable for the life of the object.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* key, const char* value) : key(key) {
-        if (const char* old = std::getenv(key))
-            previous = old;
-        setenv(key, value, 1);
-    }
-    ~ScopedEnvironment() {
-        if (previous)
-            setenv(key, previous->c_str(), 1);
-        else
-            unsetenv(key);
-    }
-
-private:
-    const char* key;
-    std::optional<std::string> previous;
-};
 
 void ExpectSilentButTracked(Engine& engine, AudioSystem& audio) {
     EXPECT_FALSE(audio.DeviceOpen());

@@ -3,7 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/managers/SerializableBindings.h"
-#include "game/records/Level.h"
+#include "game/game/Level.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "game/constants/NominalType.h"
+#include "game/game/NominalType.h"
 #include "game/data/ChaptersSO.h"
 #include "game/managers/MGame.h"
 #include "game/managers/MInternet.h"
@@ -108,8 +108,8 @@ TEST(Startup, EveryTemplateTheGameSpawnsHasAPool) {
     game.Start();
     std::vector<std::string> names = {"merge",       "DrawPoint",       "ComboView", "BoostView",
                                       "ChapterLine", "ChapterItemLine", "SafeItem",  "ParticleItem"};
-    for (game::NominalType nominal : game::AllNominalTypes)
-        names.emplace_back(game::NominalTypeName(nominal));
+    for (game::NominalType nominal : game::AllNominals)
+        names.emplace_back(game::NominalName(nominal));
     for (const game::Chapter& chapter : game.Resolve<game::ChaptersSO>().Chapters) {
         names.push_back(chapter.BackAnimationName);
         for (const game::ChapterItem& item : chapter.ChapterItems)

@@ -4,7 +4,7 @@
 #include "app/scenes/UiParts.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
-#include "game/startup/ScenePreloader.h"
+#include "game/game/ScenePreloader.h"
 
 namespace app {
 

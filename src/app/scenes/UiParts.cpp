@@ -4,6 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace app {
 
@@ -15,15 +16,15 @@ engine::Canvas& AddCanvas(engine::World& world, const std::string& name) {
     return canvas;
 }
 
-engine::Graphic& AddPanel(engine::Transform& parent, const std::string& name, engine::Vector2 anchorMin,
-                          engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size,
-                          engine::Color color) {
+engine::Image& AddPanel(engine::Transform& parent, const std::string& name, engine::Vector2 anchorMin,
+                        engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size,
+                        engine::Color color) {
     engine::GameObject& object = parent.gameObject().world().CreateObject(name, &parent, true);
     auto& rect = static_cast<engine::RectTransform&>(object.transform());
     rect.SetAnchors(anchorMin, anchorMax);
     rect.SetAnchoredPosition(position);
     rect.SetSizeDelta(size);
-    auto& graphic = object.AddComponent<engine::Graphic>();
+    auto& graphic = object.AddComponent<engine::Image>();
     graphic.color = color;
     graphic.raycastTarget = false;
     return graphic;

@@ -8,7 +8,7 @@
 namespace engine {
 class Canvas;
 class GameObject;
-class Graphic;
+class Image;
 class RectTransform;
 class Transform;
 class World;
@@ -20,10 +20,10 @@ namespace app {
 // only once the scene has injected them.
 engine::Canvas& AddCanvas(engine::World& world, const std::string& name);
 
-// A coloured rectangle under `parent`: anchored between `anchorMin` and `anchorMax` (fractions of the
+// A plain coloured image under `parent`: anchored between `anchorMin` and `anchorMax` (fractions of the
 // parent), placed at `position` from the anchors with `size` (canvas pixels). It does not take the pointer.
-engine::Graphic& AddPanel(engine::Transform& parent, const std::string& name, engine::Vector2 anchorMin,
-                          engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size,
-                          engine::Color color);
+engine::Image& AddPanel(engine::Transform& parent, const std::string& name, engine::Vector2 anchorMin,
+                        engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size,
+                        engine::Color color);
 
 } // namespace app

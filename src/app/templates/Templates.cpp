@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PrefabRegistry.h"
-#include "game/constants/NominalType.h"
+#include "game/game/NominalType.h"
 #include "game/data/ChaptersSO.h"
 
 #include <string>
@@ -27,8 +27,8 @@ void RegisterPlaceholder(engine::PrefabRegistry& templates, const std::string& n
 } // namespace
 
 void RegisterTemplates(engine::PrefabRegistry& templates, const game::ChaptersSO& chapters) {
-    for (game::NominalType nominal : game::AllNominalTypes)
-        RegisterPlaceholder(templates, std::string(game::NominalTypeName(nominal)));
+    for (game::NominalType nominal : game::AllNominals)
+        RegisterPlaceholder(templates, std::string(game::NominalName(nominal)));
     for (const char* name : effectAndRowTemplates)
         RegisterPlaceholder(templates, name);
     for (const game::Chapter& chapter : chapters.Chapters) {

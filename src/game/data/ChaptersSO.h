@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "game/constants/NominalType.h"
+#include "game/game/NominalType.h"
 #include "game/constants/ResourceType.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector.h"
-#include "game/constants/NominalType.h"
+#include "game/game/NominalType.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "game/startup/ScenePreloader.h"
+#include "game/game/ScenePreloader.h"
 
 #include "engine/core/Engine.h"
 #include "engine/di/DiContainer.h"

@@ -5,8 +5,7 @@
 
 namespace game {
 
-// The nominal of a board item. The member name is also the name of the item's template in the object pools;
-// the board record stores the integer value.
+// The coins and bank notes of the play field; the next nominal is always the value plus 1.
 enum class NominalType {
     Coin1 = 1,
     Coin2 = 2,
@@ -26,22 +25,24 @@ enum class NominalType {
     DoubleCoin = 16,
 };
 
+inline constexpr int NominalCount = 16;
+
 // Every nominal in value order.
-inline constexpr std::array<NominalType, 16> AllNominalTypes = {
+inline constexpr std::array<NominalType, NominalCount> AllNominals = {
     NominalType::Coin1,   NominalType::Coin2,   NominalType::Coin5,     NominalType::Coin10,
     NominalType::Coin25,  NominalType::Coin50,  NominalType::Bill1,     NominalType::Bill2,
     NominalType::Bill5,   NominalType::Bill10,  NominalType::Bill20,    NominalType::Bill50,
     NominalType::Bill100, NominalType::CoinTop, NominalType::BonusCoin, NominalType::DoubleCoin,
 };
 
-// The member name ("Coin1" ... "DoubleCoin"), which is the template name; "" for a value outside the members.
-constexpr std::string_view NominalTypeName(NominalType type) {
-    constexpr std::array<std::string_view, 16> names = {
+// The member name, which is also the name of the nominal's template object.
+constexpr std::string_view NominalName(NominalType type) {
+    constexpr std::array<std::string_view, NominalCount> names = {
         "Coin1", "Coin2",  "Coin5",  "Coin10", "Coin25",  "Coin50",  "Bill1",     "Bill2",
         "Bill5", "Bill10", "Bill20", "Bill50", "Bill100", "CoinTop", "BonusCoin", "DoubleCoin",
     };
-    const int value = static_cast<int>(type);
-    return value >= 1 && value <= 16 ? names[static_cast<std::size_t>(value - 1)] : std::string_view();
+    int index = static_cast<int>(type) - 1;
+    return index >= 0 && index < NominalCount ? names[static_cast<std::size_t>(index)] : std::string_view{};
 }
 
 } // namespace game

@@ -1,4 +1,4 @@
-#include "game/startup/GlobalInstaller.h"
+#include "game/game/GlobalInstaller.h"
 
 #include "engine/core/Engine.h"
 #include "engine/di/DiContainer.h"

@@ -1,4 +1,4 @@
-#include "game/records/Level.h"
+#include "game/game/Level.h"
 
 #include "engine/core/Transform.h"
 
