@@ -5,6 +5,8 @@
 #include "engine/ui/Slider.h"
 #include "game/managers/pool/MPool.h"
 
+#include <cassert>
+
 namespace game {
 
 void ScenePreloader::Inject(engine::DiContainer& container) {
@@ -12,6 +14,7 @@ void ScenePreloader::Inject(engine::DiContainer& container) {
 }
 
 void ScenePreloader::Start() {
+    assert(pool && "ScenePreloader: inject it from the project-wide container before it starts");
     engine().Routines().Start(LoadMainSceneAsync(), Lifetime());
 }
 
