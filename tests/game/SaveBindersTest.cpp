@@ -2,8 +2,8 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/managers/SerializableBindings.h"
 #include "game/game/Level.h"
+#include "game/managers/SerializableBindings.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

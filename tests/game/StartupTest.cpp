@@ -1,7 +1,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "game/game/NominalType.h"
 #include "game/data/ChaptersSO.h"
+#include "game/game/NominalType.h"
 #include "game/managers/MGame.h"
 #include "game/managers/MInternet.h"
 #include "game/managers/MPopup.h"
@@ -14,6 +14,8 @@
 #include "support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -84,6 +86,18 @@ TEST(Startup, LoadingBarFollowsThePreloadAndThenTheLoadOfMain) {
     EXPECT_FLOAT_EQ(reports[static_cast<std::size_t>(preloaded) + 2].value, 0.9f);
     EXPECT_EQ(game.Engine().world().Find("LoadingScreen"), nullptr);
     EXPECT_NE(game.Engine().world().Find("MoneyCounter"), nullptr);
+}
+
+TEST(Startup, LoadingScreenAndMainSceneCanBeSavedAsPictures) {
+    HeadlessGame game;
+    game.Start();
+    const std::filesystem::path boot = game.DataFolder() / "boot.png";
+    EXPECT_TRUE(game.SaveScreenshot(boot));
+    ASSERT_TRUE(game.RunUntilMainLoaded());
+    const std::filesystem::path main = game.DataFolder() / "main.png";
+    EXPECT_TRUE(game.SaveScreenshot(main));
+    EXPECT_GT(std::filesystem::file_size(boot), 0u);
+    EXPECT_GT(std::filesystem::file_size(main), 0u);
 }
 
 TEST(Startup, PreloadedInstancesWaitInactiveAsSparesAfterBoot) {

@@ -4,8 +4,13 @@
 #include "app/ProjectContext.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/text/Font.h"
 #include "engine/time/DateTime.h"
 #include "game/managers/MData.h"
 #include "support/TempFolder.h"
@@ -19,8 +24,9 @@
 
 // The whole game run headless, started the way the program starts it: a temporary data folder (the store
 // file found through DataDirectory), a device clock frozen at a set moment that moves with the frames, a
-// seeded random source and a fixed frame delta. It can be stopped (a clean exit: the store is saved) and
-// started again against the same store, with the clock carried over.
+// seeded random source, a fixed frame delta and a headless renderer that draws only the frames asked for. It
+// can be stopped (a clean exit: the store is saved) and started again against the same store, with the clock
+// carried over.
 class HeadlessGame {
 public:
     static constexpr float frameSeconds = 1.0f / 60.0f;
@@ -41,6 +47,11 @@ public:
             throw std::logic_error("HeadlessGame: Start while running; Stop first");
         running = std::make_unique<engine::Engine>(seed);
         running->Clock().Set(clockMoment);
+        auto& screen = running->EmplaceService<engine::Screen>();
+        screen.SetWindowSize(engine::Application::headlessWidth, engine::Application::headlessHeight);
+        running->EmplaceService<engine::Camera>(screen);
+        running->EmplaceService<engine::FontCache>();
+        running->EmplaceService<engine::Renderer>(*running);
         context = &app::StartGame(*running, app::GameOptions{folder.Path().string()});
     }
     // Ends the run as the program ends: every object is destroyed, the services are disposed and the store is
@@ -106,6 +117,14 @@ public:
     void TapWorld(engine::Vector2 worldPoint) {
         Running().Service<engine::Input>().TapWorld(worldPoint);
         RunFrames(2);
+    }
+
+    // Draws the next frame (it is run) and saves it as PNG; false after a logged failure.
+    bool SaveScreenshot(const std::filesystem::path& file) {
+        auto& renderer = Running().Service<engine::Renderer>();
+        renderer.RequestDraw();
+        RunFrames(1);
+        return renderer.SaveScreenshot(file);
     }
 
     const std::filesystem::path& DataFolder() const { return folder.Path(); }

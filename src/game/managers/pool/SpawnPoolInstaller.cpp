@@ -17,15 +17,13 @@ namespace {
 
 constexpr const char* assetName = "SpawnPoolInstaller";
 
-// The file form of a declaration: templates by name.
-struct DeclarationFile {
-    std::string transform;
+// The file form of the settings every declaration has.
+struct PoolSettingsFile {
     bool CollectionCheck = true;
     int DefaultCapacity = 10;
     int MaxSize = 10;
     bool Preload = false;
-    template <class V> void Fields(V& v) {
-        v("transform", transform);
+    template <class V> void SettingFields(V& v) {
         v("CollectionCheck", CollectionCheck);
         v("DefaultCapacity", DefaultCapacity);
         v("MaxSize", MaxSize);
@@ -33,18 +31,20 @@ struct DeclarationFile {
     }
 };
 
-struct CollectionFile {
+// A declaration names its template.
+struct DeclarationFile : PoolSettingsFile {
+    std::string transform;
+    template <class V> void Fields(V& v) {
+        v("transform", transform);
+        SettingFields(v);
+    }
+};
+
+struct CollectionFile : PoolSettingsFile {
     std::vector<std::string> transforms;
-    bool CollectionCheck = true;
-    int DefaultCapacity = 10;
-    int MaxSize = 10;
-    bool Preload = false;
     template <class V> void Fields(V& v) {
         v("transforms", transforms);
-        v("CollectionCheck", CollectionCheck);
-        v("DefaultCapacity", DefaultCapacity);
-        v("MaxSize", MaxSize);
-        v("Preload", Preload);
+        SettingFields(v);
     }
 };
 
