@@ -1,6 +1,5 @@
 #include "game/animator/AnimatorWithEvents.h"
 #include "game/animator/AnimationPositionEvent.h"
-#include "game/animator/AnimationSpeed.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -8,6 +7,10 @@
 #include "engine/di/Injection.h"
 #include "engine/log/Log.h"
 #include "engine/reactive/DisposableBag.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/managers/MData.h"
+#include "game/managers/MGame.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +32,12 @@ engine::AnimationClip Clip(std::string name, float seconds) {
 
 // An animated object with two states: "idle" (clip "idle_clip", 2 s, no events, the default state) and
 // "wave" (clip "wave_clip", 1 s, events 0 at 0.25 s and 1 at 0.5 s). What its streams raise goes to `raised`
-// as "start wave", "event 0", "complete wave".
+// as "start wave", "event 0", "complete wave". The save model stays inactive: only its speed boost is used.
 class AnimatedObject : public testing::Test {
 protected:
     static constexpr float frame = 0.0005f; // seconds, unscaled
 
     AnimatedObject() {
-        container.BindInstance(speed);
         animator.AddState("idle", Clip("idle_clip", 2.0f));
         animator.AddState("wave", Clip("wave_clip", 1.0f));
         player.StateMotionNames = {
@@ -67,6 +69,12 @@ protected:
     }
     void Since() { framesRun = 0; }
 
+    game::MGame& BindServices() {
+        container.BindInstance(data);
+        container.BindSingle<game::MGame>();
+        container.Build();
+        return container.Resolve<game::MGame>();
+    }
     engine::GameObject& InactiveObject(std::string name) {
         engine::GameObject& made = engine.world().CreateObject(std::move(name));
         made.SetActive(false);
@@ -79,11 +87,14 @@ protected:
 
     std::vector<std::string> raised;
     engine::DisposableBag bag;
-    engine::ReactiveProperty<float> speedBoost{1.0f};
-    engine::ReactiveProperty<bool> pause{false};
-    game::AnimationSpeed speed{speedBoost, pause};
+    TempFolder folder;
+    std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::Open(folder / "prefs.sqlite");
     engine::Engine engine;
+    game::MData& data = InactiveObject("project").AddComponent<game::MData>(*store);
     engine::DiContainer container;
+    game::MGame& game = BindServices();
+    engine::ReactiveProperty<float>& speedBoost = data.SpeedBoost;
+    engine::ReactiveProperty<bool>& pause = game.Pause;
     engine::GameObject& object = InactiveObject("safe");
     engine::Animator& animator = object.AddComponent<engine::Animator>();
     AnimatorWithEvents& player = object.AddComponent<AnimatorWithEvents>();

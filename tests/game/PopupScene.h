@@ -7,6 +7,7 @@
 #include "engine/reactive/DisposableBag.h"
 #include "engine/ui/Canvas.h"
 #include "game/managers/MPopup.h"
+#include "game/managers/MSound.h"
 #include "game/ui/popups/Popup.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,15 @@
 #include <type_traits>
 #include <vector>
 
-// A headless engine with the popup registry in a container and a canvas of the reference size, 1080 x 1920.
-// Popups are stretched over the canvas, each with a 600 x 800 body laid out at (0, 50) and a backdrop.
+// A headless engine with the popup registry (and the sound service popups receive) in a container and a
+// canvas of the reference size, 1080 x 1920. Popups are stretched over the canvas, each with a 600 x 800 body
+// laid out at (0, 50) and a backdrop.
 class PopupScene : public testing::Test {
 protected:
     static constexpr float frame = 0.01f; // seconds
 
     PopupScene() {
+        container.BindSingle<game::MSound>();
         container.BindSingle<game::MPopup>();
         container.Build();
         popups = &container.Resolve<game::MPopup>();

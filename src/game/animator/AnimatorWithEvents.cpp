@@ -5,7 +5,8 @@
 #include "engine/di/DiContainer.h"
 #include "engine/log/Log.h"
 #include "engine/reactive/ObjectLifetime.h"
-#include "game/animator/AnimationSpeed.h"
+#include "game/managers/MData.h"
+#include "game/managers/MGame.h"
 
 #include <algorithm>
 #include <cassert>
@@ -21,7 +22,8 @@ constexpr float completionMargin = 0.001f; // seconds
 } // namespace
 
 void AnimatorWithEvents::Inject(engine::DiContainer& container) {
-    speed = &container.Resolve<AnimationSpeed>();
+    data = &container.Resolve<MData>();
+    game = &container.Resolve<MGame>();
 }
 
 void AnimatorWithEvents::Awake() {
@@ -38,15 +40,16 @@ void AnimatorWithEvents::Awake() {
 }
 
 void AnimatorWithEvents::OnEnable() {
-    assert(speed && "AnimatorWithEvents: inject the object (InjectGameObject) before it becomes active");
+    assert(data && game &&
+           "AnimatorWithEvents: inject the object (InjectGameObject) before it becomes active");
     if (!AutoStartAnimation.empty())
         Play(AutoStartAnimation);
     ApplySpeed();
 }
 
 void AnimatorWithEvents::Start() {
-    engine::AddTo(speed->speedBoost.Subscribe([this](float) { ApplySpeed(); }), gameObject());
-    engine::AddTo(speed->pause.Subscribe([this](bool) { ApplySpeed(); }), gameObject());
+    engine::AddTo(data->SpeedBoost.Subscribe([this](float) { ApplySpeed(); }), gameObject());
+    engine::AddTo(game->Pause.Subscribe([this](bool) { ApplySpeed(); }), gameObject());
 }
 
 void AnimatorWithEvents::OnDisable() {
@@ -55,7 +58,7 @@ void AnimatorWithEvents::OnDisable() {
 }
 
 void AnimatorWithEvents::ApplySpeed() {
-    Driven().speed = speed->pause.Value() ? 0.0f : speed->speedBoost.Value();
+    Driven().speed = game->Pause.Value() ? 0.0f : data->SpeedBoost.Value();
 }
 
 engine::Animator& AnimatorWithEvents::Driven() const {
@@ -100,7 +103,7 @@ void AnimatorWithEvents::ScheduleAnimationEvents(std::string state) {
         timer.Kill();
     eventTweens.clear();
 
-    const float boost = speed->speedBoost.Value();
+    const float boost = data->SpeedBoost.Value();
     for (const AnimationEventClone& event : entry->events)
         eventTweens.push_back(
             Timer(event.time / boost, [this, key = event.key] { AnimationEventID.Execute(key); }));

@@ -14,12 +14,13 @@
 
 namespace game {
 
-struct AnimationSpeed;
+class MData;
+class MGame;
 
 // Plays states of an animator by name and raises the events of each state's clip, taken from its clip
 // table, on timers of unscaled time (they run while the game is paused or slowed), then the state's
 // completion and an optional action. Only the latest state's timers run. It sets the animator's speed from
-// the speed boost and the pause.
+// the save model's speed boost and the game's pause.
 class AnimatorWithEvents : public engine::Component {
 public:
     engine::ReactiveCommand<std::string> OnAnimationStart;    // the state, whenever one is played
@@ -65,7 +66,8 @@ private:
     void OnStateComplete();
     void ApplySpeed(); // the boost, or 0 while paused
 
-    const AnimationSpeed* speed = nullptr;
+    MData* data = nullptr; // source of the speed boost
+    MGame* game = nullptr; // source of the pause
     std::function<void()> finAction;
     bool notReplayCurrentAnimation = false;
     std::unordered_map<std::string, std::string> clipToState; // clip name to state name

@@ -5,6 +5,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/di/DiContainer.h"
 #include "game/managers/MPopup.h"
+#include "game/managers/MSound.h"
 
 #include <cassert>
 
@@ -12,6 +13,7 @@ namespace game {
 
 void Popup::Inject(engine::DiContainer& container) {
     popupManager = &container.Resolve<MPopup>();
+    audioService = &container.Resolve<MSound>();
 }
 
 void Popup::Start() {

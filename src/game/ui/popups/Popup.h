@@ -12,6 +12,7 @@ class RectTransform;
 namespace game {
 
 class MPopup;
+class MSound;
 
 // Base of every screen and dialog: a component on a UI object that registers with `MPopup` when it starts,
 // shows and hides its `body` (and an optional dimming `background`) with a scale or a slide, and announces
@@ -53,6 +54,7 @@ protected:
     void Start() override;
 
     MPopup* popupManager = nullptr;
+    MSound* audioService = nullptr; // for subclasses that play sounds; the base plays none
 
 private:
     bool Animates(float duration) const { return duration != 0.0f && !disableAnimation; }
