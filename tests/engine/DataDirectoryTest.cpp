@@ -1,4 +1,5 @@
 #include "engine/store/DataDirectory.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,29 +11,6 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Sets an environment variable (or removes it, for nothing) and restores the old value at the end.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* variableName, std::optional<std::string> value) : name(variableName) {
-        if (const char* old = std::getenv(name))
-            previous = old;
-        Apply(value);
-    }
-    ~ScopedEnvironment() { Apply(previous); }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    void Apply(const std::optional<std::string>& value) {
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    const char* name;
-    std::optional<std::string> previous;
-};
 
 struct Choice {
     const char* name;

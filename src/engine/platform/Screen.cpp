@@ -1,6 +1,12 @@
 #include "engine/platform/Screen.h"
 
+#include "engine/log/Log.h"
+
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
 
 namespace engine {
 
@@ -38,6 +44,28 @@ void Screen::SimulateInsets(float top, float bottom, float left, float right) {
     insetBottom = std::max(bottom, 0.0f);
     insetLeft = std::max(left, 0.0f);
     insetRight = std::max(right, 0.0f);
+}
+
+void Screen::SimulateInsetsFromEnvironment() {
+    const char* text = std::getenv("COINMERGE_SAFE_INSETS");
+    if (!text)
+        return;
+    std::string_view rest(text);
+    std::array<float, 4> insets{};
+    for (size_t i = 0; i < insets.size(); ++i) {
+        auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), insets[i]);
+        bool last = i + 1 == insets.size();
+        size_t used = static_cast<size_t>(end - rest.data());
+        bool separated = last ? used == rest.size() : used < rest.size() && rest[used] == ',';
+        if (error != std::errc() || !separated) {
+            Log::Warning("Screen: ignoring COINMERGE_SAFE_INSETS=\"{}\": expected top,bottom,left,right in "
+                         "reference pixels",
+                         text);
+            return;
+        }
+        rest.remove_prefix(last ? used : used + 1);
+    }
+    SimulateInsets(insets[0], insets[1], insets[2], insets[3]);
 }
 
 } // namespace engine

@@ -29,6 +29,10 @@ public:
     // simulated inset is set (top, bottom, left, right in reference pixels).
     Rect SafeArea() const;
     void SimulateInsets(float top, float bottom, float left, float right);
+    // Simulates the insets given by the environment variable COINMERGE_SAFE_INSETS as
+    // "top,bottom,left,right" in reference pixels (a notch for a desktop run); a bad value is logged and
+    // ignored.
+    void SimulateInsetsFromEnvironment();
 
 private:
     int windowWidth = static_cast<int>(referenceSize.x);

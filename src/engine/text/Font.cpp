@@ -20,7 +20,9 @@ TtfLibrary::~TtfLibrary() {
         TTF_Quit();
 }
 
-void Font::Closer::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+void Font::Closer::operator()(TTF_Font* font) const {
+    TTF_CloseFont(font);
+}
 
 Font::Font(const std::filesystem::path& file, int size) : pixelSize(size) {
     assert(size > 0 && "Font needs a positive pixel size");

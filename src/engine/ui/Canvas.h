@@ -9,6 +9,7 @@ namespace engine {
 
 class Graphic;
 class RectTransform;
+class Renderer;
 class World;
 
 // Marks the root of a UI tree. Its graphics are drawn in hierarchy order at the canvas's sorting position;
@@ -40,6 +41,8 @@ public:
     RectTransform& rectTransform() const;
     // The nearest canvas up the hierarchy, or nullptr.
     Canvas* FindCanvas() const;
+    // Draws the element into its rectangle; the renderer calls it in the canvas's draw order.
+    virtual void Draw(Renderer&) {}
 };
 
 } // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/art/UiArt.h"
+#include "engine/art/PixelCanvas.h"
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+// One picture of the art set under the name the game finds it by.
+struct NamedArt {
+    std::string name;
+    engine::PixelCanvas canvas;
+    SliceInsets slice; // borders kept when stretched; zero for pictures drawn at their use size
+};
+
+// Every picture the game shows, drawn at start-up. Names:
+// - the nominals by member name: "Coin1" ... "Bill100", "CoinTop", "BonusCoin", "DoubleCoin";
+// - per chapter (0 to 4): "Box0" ... "Box4", "Background0" ... "Background4";
+// - icons: "IconEnergy", "IconMoney", "IconInfinity", "IconStar", "IconLock", "IconGear", "IconCrowbar",
+//   "IconMagnet", "IconDoubling", "IconGift", "IconSafe", "IconPlay", "IconClose", "IconAd";
+// - interface: "Panel", "ButtonGreen", "ButtonBlue", "ButtonOrange", "ButtonGrey", "ProgressFrame",
+//   "ProgressFill";
+// - effects: "Combo0" ... "Combo6" (reading "x2" ... "x8"), "Merge0" ... "Merge3", "AimDot",
+//   "DangerLine", "ParticleMoney", "ParticleEnergy".
+std::vector<NamedArt> DrawGameArt();
+
+} // namespace app

@@ -1,0 +1,171 @@
+#include "engine/physics/Physics2D.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactDispatcher.h"
+#include "engine/physics/ParentFrame.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <algorithm>
+#include <cassert>
+#include <optional>
+
+namespace engine {
+
+Physics2D::Physics2D(Engine& owner)
+    : engine(owner), contacts(std::make_unique<ContactDispatcher>()),
+      world(std::make_unique<b2World>(b2Vec2(defaultGravity.x, defaultGravity.y))) {
+    world->SetContactListener(contacts.get());
+    world->SetAllowSleeping(true);
+    engine.AddPhaseHandler(FramePhase::FixedStep, [this] { FixedStep(engine.time().fixedDeltaTime); });
+}
+
+Physics2D::~Physics2D() {
+    assert(bodies.empty() &&
+           "Physics2D: destroy the scene objects before the physics service (Engine's teardown does)");
+    world->SetContactListener(nullptr);
+}
+
+Vector2 Physics2D::Gravity() const {
+    b2Vec2 gravity = world->GetGravity();
+    return {gravity.x, gravity.y};
+}
+
+void Physics2D::SetGravity(Vector2 value) {
+    world->SetGravity({value.x, value.y});
+}
+
+bool Physics2D::AllowSleeping() const {
+    return world->GetAllowSleeping();
+}
+
+void Physics2D::SetAllowSleeping(bool value) {
+    world->SetAllowSleeping(value);
+}
+
+PhysicsBody& Physics2D::BodyOf(GameObject& object) {
+    auto& body = bodies[&object];
+    if (!body)
+        body = std::make_unique<PhysicsBody>(*world, object);
+    return *body;
+}
+
+void Physics2D::Attach(PhysicsComponent& component) {
+    PhysicsBody& body = BodyOf(component.gameObject());
+    component.JoinBody(body);
+    component.physics = this;
+    component.body = &body;
+    Reconcile(body);
+}
+
+void Physics2D::Detach(PhysicsComponent& component) {
+    PhysicsBody& body = *component.body;
+    component.LeaveBody(body);
+    component.physics = nullptr;
+    component.body = nullptr;
+    ForgetIfUnused(body);
+}
+
+void Physics2D::ForgetIfUnused(PhysicsBody& body) {
+    if (body.HasComponents()) {
+        Reconcile(body);
+        return;
+    }
+    if (body.InSimulation())
+        TakeOut(body);
+    bodies.erase(&body.Object());
+    contacts->Deliver();
+}
+
+void Physics2D::Reconcile(PhysicsBody& body) {
+    if (!body.WantsSimulation()) {
+        if (body.InSimulation())
+            TakeOut(body);
+    } else if (!body.InSimulation()) {
+        body.Enter();
+        body.simulatedIndex = simulated.size();
+        simulated.push_back(&body);
+    } else {
+        body.MatchFixtures();
+        body.ApplySettings();
+    }
+    contacts->Deliver();
+}
+
+void Physics2D::TakeOut(PhysicsBody& body) {
+    body.Leave();
+    simulated[body.simulatedIndex] = simulated.back();
+    simulated[body.simulatedIndex]->simulatedIndex = body.simulatedIndex;
+    simulated.pop_back();
+}
+
+void Physics2D::Rebuild(Collider2D& collider) {
+    collider.body->RebuildFixtures(collider);
+    contacts->Deliver();
+}
+
+void Physics2D::ApplySettings(Rigidbody2D& rigidbody) {
+    rigidbody.body->ApplySettings();
+    contacts->Deliver();
+}
+
+void Physics2D::FixedStep(float seconds) {
+    // Siblings share their parent's frame; the bodies of a board are all its children.
+    std::optional<ParentFrame> frame;
+    auto frameOf = [&](const PhysicsBody& body) -> const ParentFrame& {
+        const Transform* parent = body.ObjectTransform().Parent();
+        if (!frame || frame->Parent() != parent)
+            frame.emplace(parent);
+        return *frame;
+    };
+    // Bodies and transforms lie apart in memory and are cold by now: fetch a few bodies ahead.
+    constexpr size_t ahead = 8;
+    auto prefetch = [&](size_t i) {
+        if (i + ahead < simulated.size())
+            __builtin_prefetch(simulated[i + ahead]);
+        if (i + ahead / 2 < simulated.size())
+            simulated[i + ahead / 2]->Prefetch();
+    };
+    for (size_t i = 0; i < simulated.size(); ++i) {
+        prefetch(i);
+        simulated[i]->PullTransform(frameOf(*simulated[i]));
+    }
+    world->Step(seconds, velocityIterations, positionIterations);
+    frame.reset();
+    for (size_t i = 0; i < simulated.size(); ++i) {
+        prefetch(i);
+        if (simulated[i]->PushTransform(frameOf(*simulated[i])))
+            frame.reset();
+    }
+    contacts->Deliver();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius) const {
+    struct Query final : b2QueryCallback {
+        b2CircleShape circle;
+        b2Transform origin;
+        std::vector<Collider2D*> found;
+        bool ReportFixture(b2Fixture* fixture) override {
+            // Every shape a collider makes has a single child.
+            if (b2TestOverlap(&circle, 0, fixture->GetShape(), 0, origin,
+                              fixture->GetBody()->GetTransform())) {
+                auto* collider = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+                if (std::find(found.begin(), found.end(), collider) == found.end())
+                    found.push_back(collider);
+            }
+            return true;
+        }
+    } query;
+    radius = std::max(radius, 0.0f);
+    query.circle.m_p = {center.x, center.y};
+    query.circle.m_radius = radius;
+    query.origin.SetIdentity();
+    b2AABB bounds;
+    bounds.lowerBound = {center.x - radius, center.y - radius};
+    bounds.upperBound = {center.x + radius, center.y + radius};
+    world->QueryAABB(&query, bounds);
+    return std::move(query.found);
+}
+
+} // namespace engine

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+#include <box2d/box2d.h>
+
+#include <vector>
+
+namespace engine {
+
+class Collider2D;
+class GameObject;
+class ParentFrame;
+class Transform;
+class Rigidbody2D;
+
+// Owns one Box2D body, and with it the body's fixtures; destroys it through its world.
+class BodyHandle {
+public:
+    BodyHandle() = default;
+    BodyHandle(b2World& world, const b2BodyDef& definition)
+        : world(&world), body(world.CreateBody(&definition)) {}
+    ~BodyHandle() { reset(); }
+    BodyHandle(BodyHandle&& other) noexcept : world(other.world), body(other.body) { other.body = nullptr; }
+    BodyHandle& operator=(BodyHandle&& other) noexcept {
+        if (this != &other) {
+            reset();
+            world = other.world;
+            body = other.body;
+            other.body = nullptr;
+        }
+        return *this;
+    }
+    BodyHandle(const BodyHandle&) = delete;
+    BodyHandle& operator=(const BodyHandle&) = delete;
+
+    b2Body* get() const { return body; }
+    b2Body* operator->() const { return body; }
+    void reset() {
+        if (body)
+            world->DestroyBody(body);
+        body = nullptr;
+    }
+
+private:
+    b2World* world = nullptr;
+    b2Body* body = nullptr;
+};
+
+// The physics of one scene object: its rigidbody and colliders, and the Box2D body that stands for them while
+// the object is in the simulation (active, and its rigidbody, if any, enabled and simulated). Without a
+// rigidbody the body is static.
+class PhysicsBody {
+public:
+    PhysicsBody(b2World& world, GameObject& object);
+
+    GameObject& Object() const { return *object; }
+    Transform& ObjectTransform() const { return *transform; }
+    Rigidbody2D* Rigidbody() const { return rigidbody; }
+    void SetRigidbody(Rigidbody2D* value) { rigidbody = value; }
+    void AddCollider(Collider2D& collider);
+    void RemoveCollider(Collider2D& collider);
+    bool HasComponents() const { return rigidbody || !colliders.empty(); }
+
+    bool WantsSimulation() const;
+    bool InSimulation() const { return body.get() != nullptr; }
+    b2Body* Body() const { return body.get(); }
+    // Creates the Box2D body at the transform's pose with the rigidbody's settings and velocity.
+    void Enter();
+    // Keeps the rigidbody's velocity and destroys the Box2D body; its contacts end now.
+    void Leave();
+    // Gives every enabled collider its fixtures and takes them from disabled ones.
+    void MatchFixtures();
+    void RebuildFixtures(Collider2D& collider);
+    // Copies the rigidbody's settings (type, damping, mass...) into the Box2D body.
+    void ApplySettings();
+
+    // Before a step: follows the transform where code moved, turned or scaled it since the last step.
+    // `frame` is that of the object's parent.
+    void PullTransform(const ParentFrame& frame);
+    // After a step: writes a pose the simulation changed into the transform. Returns whether it moved a
+    // transform with children (whose frames are then out of date).
+    bool PushTransform(const ParentFrame& frame);
+
+    // Asks the processor to fetch what the two calls above read.
+    void Prefetch() const {
+        __builtin_prefetch(transform);
+        __builtin_prefetch(reinterpret_cast<const char*>(transform) + 64);
+        __builtin_prefetch(body.get());
+    }
+
+    size_t simulatedIndex = 0; // place in the world's list of simulated bodies
+
+private:
+    struct ColliderSlot {
+        Collider2D* collider;
+        std::vector<b2Fixture*> fixtures; // owned by `body`
+        bool built = false;               // the fixtures stand for the collider now (a tiny one has none)
+    };
+    void BuildFixtures(ColliderSlot& slot);
+    void DestroyFixtures(ColliderSlot& slot);
+    void ApplyMass();
+
+    b2World* world;
+    GameObject* object;
+    Transform* transform; // the object's, read every step
+    Rigidbody2D* rigidbody = nullptr;
+    BodyHandle body;
+    std::vector<ColliderSlot> colliders;
+    Vector2 builtScale; // lossy x and y scale the fixtures were made for
+    // The last pose body and transform agreed on, as each of them holds it.
+    b2Vec2 bodyPosition;
+    float bodyAngle = 0.0f;    // radians, not wrapped
+    Vector2 transformPosition; // world units
+    Quaternion transformRotation;
+};
+
+} // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+
+#include <algorithm>
+#include <cassert>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+float& Coordinate(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+
+float Along(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+
+// 0 at the start of the axis (left, top), 1 at its end (right, bottom).
+float AlignmentOn(ChildAlignment alignment, int axis) {
+    int index = static_cast<int>(alignment);
+    return 0.5f * static_cast<float>(axis == 0 ? index % 3 : index / 3);
+}
+
+} // namespace
+
+void LayoutGroup::LayOut() {
+    Arrange();
+    for (LayoutGroup* nested : gameObject().GetComponentsInChildren<LayoutGroup>())
+        if (nested != this && nested->IsActiveAndEnabled())
+            nested->Arrange();
+}
+
+void LayoutGroup::LateUpdate() {
+    if (!HasLayoutAbove())
+        LayOut();
+}
+
+bool LayoutGroup::HasLayoutAbove() const {
+    for (Transform* t = transform().Parent(); t; t = t->Parent())
+        for (LayoutGroup* group : t->gameObject().GetComponents<LayoutGroup>())
+            if (group->IsActiveAndEnabled())
+                return true;
+    return false;
+}
+
+void LayoutGroup::Arrange() {
+    auto* own = dynamic_cast<RectTransform*>(&transform());
+    assert(own && "LayoutGroup: a layout needs a rectangle transform: create its object with rect = true");
+    std::vector<RectTransform*> children;
+    for (Transform* child : own->Children())
+        if (auto* rect = dynamic_cast<RectTransform*>(child); rect && child->gameObject().ActiveSelf())
+            children.push_back(rect);
+    if (children.empty())
+        return;
+
+    const int mainAxis = vertical ? 1 : 0;
+    const Vector2 area = own->GetRect().Size();
+    const Vector2 padStart{padding.left, padding.top};
+    const Vector2 padEnd{padding.right, padding.bottom};
+    const bool control[2] = {childControlWidth, childControlHeight};
+    const bool expand[2] = {childForceExpandWidth, childForceExpandHeight};
+    const auto count = static_cast<float>(children.size());
+
+    std::vector<Vector2> sizes(children.size());
+    std::vector<Vector2> positions(children.size()); // of each upper-left corner, from the area's, y downward
+    for (size_t i = 0; i < children.size(); ++i)
+        sizes[i] = children[i]->GetRect().Size();
+
+    for (int axis = 0; axis < 2; ++axis) {
+        float inner = Along(area, axis) - Along(padStart, axis) - Along(padEnd, axis);
+        float align = AlignmentOn(childAlignment, axis);
+        bool controlled = control[axis] && expand[axis];
+        if (axis != mainAxis) {
+            for (size_t i = 0; i < children.size(); ++i) {
+                if (controlled)
+                    Coordinate(sizes[i], axis) = inner;
+                Coordinate(positions[i], axis) =
+                    Along(padStart, axis) + (inner - Along(sizes[i], axis)) * align;
+            }
+            continue;
+        }
+        float spaces = spacing * (count - 1.0f);
+        if (controlled)
+            for (Vector2& size : sizes)
+                Coordinate(size, axis) = std::max((inner - spaces) / count, 0.0f);
+        float total = spaces;
+        for (Vector2 size : sizes)
+            total += Along(size, axis);
+        float extra = expand[axis] ? std::max(inner - total, 0.0f) / count : 0.0f;
+        float cursor = Along(padStart, axis) + (inner - total - extra * count) * align;
+        for (size_t i = 0; i < children.size(); ++i) {
+            Coordinate(positions[i], axis) = cursor + extra * align;
+            cursor += Along(sizes[i], axis) + extra + spacing;
+        }
+    }
+
+    for (size_t i = 0; i < children.size(); ++i) {
+        RectTransform& child = *children[i];
+        Vector2 pivot = child.Pivot();
+        child.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+        child.SetSizeDelta(sizes[i]);
+        child.SetAnchoredPosition(
+            {positions[i].x + sizes[i].x * pivot.x, -(positions[i].y + sizes[i].y * (1.0f - pivot.y))});
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class RectTransform;
+
+// Space kept free inside a layout's rectangle, in its local units (canvas pixels under the canvas).
+struct RectOffset {
+    float left = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    float bottom = 0.0f;
+};
+
+// Where children sit in a layout's rectangle when they do not fill it.
+enum class ChildAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+// Places the active children of its object in a row or a column, in sibling order, inside the object's
+// rectangle less `padding`, `spacing` apart. A child keeps its own size unless the layout controls that
+// size and forces it to expand: then the children share the free length of the row equally and fill its
+// cross size. Expanding without control spreads the slots and aligns each child in its slot. It lays out
+// every frame in LateUpdate, outer layouts before the ones nested in them; `LayOut` does it at once.
+// Children are anchored at the rectangle's upper-left corner.
+class LayoutGroup : public Component {
+public:
+    RectOffset padding;
+    float spacing = 0.0f; // between neighbours, in local units
+    ChildAlignment childAlignment = ChildAlignment::UpperLeft;
+    bool childControlWidth = false;
+    bool childControlHeight = false;
+    bool childForceExpandWidth = false;
+    bool childForceExpandHeight = false;
+
+    // Lays out this group's children and then every layout group below it.
+    void LayOut();
+
+protected:
+    explicit LayoutGroup(bool vertical) : vertical(vertical) {}
+    void LateUpdate() override;
+
+private:
+    void Arrange();
+    bool HasLayoutAbove() const;
+
+    bool vertical;
+};
+
+// Lays out children left to right.
+class HorizontalLayoutGroup : public LayoutGroup {
+public:
+    HorizontalLayoutGroup() : LayoutGroup(false) {}
+};
+
+// Lays out children top to bottom.
+class VerticalLayoutGroup : public LayoutGroup {
+public:
+    VerticalLayoutGroup() : LayoutGroup(true) {}
+};
+
+} // namespace engine
