@@ -8,7 +8,9 @@
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+class TextLabel;
+} // namespace engine
 
 namespace native {
 
@@ -33,25 +35,36 @@ private:
     double remaining = 0.0; // seconds, unscaled
 };
 
-// The native side's own screen over the game while one of its full-screen ads plays: an overlay with the
-// ad's title and a countdown, on a root object "KovalinthAdOverlay" that survives scene loads. Main thread.
+// The native side's own screen over the game while one of its full-screen ads plays: a canvas above every
+// other one on a root object "KovalinthAdOverlay" that survives scene loads, with a backdrop that takes the
+// pointer, the ad's panel with its title and a countdown. Main thread.
 class AdOverlay : public engine::Component {
 public:
     static constexpr const char* objectName = "KovalinthAdOverlay";
+    // Above every sorting layer the game uses.
+    static constexpr int sortingLayer = 1000;
 
     // The overlay of `engine`, made when there is none.
     static AdOverlay& For(engine::Engine& engine);
     // The overlay of `engine`, or nullptr.
     static AdOverlay* Find(engine::Engine& engine);
 
-    void Apply(const AdOverlayCommand& command) { state.Apply(command); }
+    void Apply(const AdOverlayCommand& command);
     const AdOverlayState& State() const { return state; }
+    // The object that holds what is drawn; active while the overlay is up.
+    engine::GameObject& Screen() const { return *screen; }
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
+    void Refresh();
+
     AdOverlayState state;
+    engine::GameObject* screen = nullptr;
+    engine::TextLabel* title = nullptr;
+    engine::TextLabel* countdown = nullptr;
 };
 
 } // namespace native

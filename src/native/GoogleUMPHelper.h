@@ -8,16 +8,17 @@
 
 namespace native {
 
-// The substitute of the publisher's consent class: the consent set-up switches, the consent start and the
-// privacy-options form. Outcomes go to the listener objects handed over, called from the native thread:
-// the init listener gets "onConsentInfoUpdated", then "onConsentReady", or "onConsentFailure" (int code,
-// text message); the privacy listener gets "onPrivacyOptionsFormDismissed" or
-// "onPrivacyOptionsFormFailure" (int code, text message). Consent is required only when set European.
+// The substitute of the publisher's consent class: the consent switches, the consent start and the
+// privacy-options form, answered by calling the listener objects handed over, from the native thread.
 class GoogleUMPHelper : public NativeClass {
 public:
+    // The init listener's methods: the first and second notification (no arguments), the failure (int
+    // errorCode, text errorMsg).
     static constexpr const char* initFirst = "onConsentInfoUpdated";
     static constexpr const char* initSecond = "onConsentReady";
     static constexpr const char* initFailure = "onConsentFailure";
+    // The privacy listener's methods: the form was dismissed (no arguments), the failure (int, text). The
+    // form is required only once the helper was set European.
     static constexpr const char* privacyDismissed = "onPrivacyOptionsFormDismissed";
     static constexpr const char* privacyFailure = "onPrivacyOptionsFormFailure";
 

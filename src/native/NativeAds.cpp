@@ -13,7 +13,7 @@ using engine::InteropValue;
 struct KindInfo {
     const char* name;   // in the loading-status summary
     const char* unitId; // when a request names none
-    const char* title;  // of the overlay
+    const char* title;  // of the overlay (full-screen kinds)
     double revenue;     // of one impression
     const char* loaded;
     const char* loadFailed;
@@ -52,7 +52,7 @@ constexpr std::array<KindInfo, 5> kinds{{
      {"onAppOpenAdClose", nullptr}},
     {"banner",
      "banner",
-     nullptr,
+     "Banner",
      0.0005,
      "onAdLoaded",
      "onAdLoadFailed",

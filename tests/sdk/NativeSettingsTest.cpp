@@ -1,5 +1,5 @@
-#include "native/AdOverlay.h"
 #include "native/NativeSettings.h"
+#include "native/AdOverlay.h"
 
 #include "engine/log/Log.h"
 
@@ -39,8 +39,9 @@ TEST(NativeSettings, PairsAreReadWithBlanksAroundAndEmptyEntriesBetween) {
 
 TEST(NativeSettings, BadEntriesAreLoggedByKeyAndKeepTheDefault) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"loadDelay=-1", "\"loadDelay\""}, {"fillRate=1.5", "\"fillRate\""}, {"initSuccess=yes", "\"initSuccess\""},
-        {"adSeconds=nan", "\"adSeconds\""}, {"colour=blue", "\"colour\""},    {"justaword", "\"justaword\""},
+        {"loadDelay=-1", "\"loadDelay\""},      {"fillRate=1.5", "\"fillRate\""},
+        {"initSuccess=yes", "\"initSuccess\""}, {"adSeconds=nan", "\"adSeconds\""},
+        {"colour=blue", "\"colour\""},          {"justaword", "\"justaword\""},
     };
     const NativeSettings defaults;
     for (const auto& [text, named] : cases) {

@@ -1,6 +1,6 @@
+#include "native/NativeSide.h"
 #include "native/AdOverlay.h"
 #include "native/GoogleUMPHelper.h"
-#include "native/NativeSide.h"
 
 #include "sdk/bean/AccountResults.h"
 #include "sdk/bean/AdCallbackInfo.h"
@@ -66,7 +66,8 @@ protected:
         return "<none>";
     }
     // Sends a request and waits for one of its two answers; the name of the one that came.
-    std::string Ask(const std::function<void()>& request, const std::string& success, const std::string& fail) {
+    std::string Ask(const std::function<void()>& request, const std::string& success,
+                    const std::string& fail) {
         const size_t before = Count(success) + Count(fail);
         request();
         if (!RunUntil(engine, [&] { return Count(success) + Count(fail) > before; }))
@@ -77,14 +78,16 @@ protected:
     }
 
     engine::Engine engine;
-    MessageRecorder& recorder = engine.world().CreateObject("NativeInternalObject").AddComponent<MessageRecorder>();
+    MessageRecorder& recorder =
+        engine.world().CreateObject("NativeInternalObject").AddComponent<MessageRecorder>();
     KovalinthSDKBridgeAndroid bridge{engine.Interop()};
 };
 
 // A consent listener handed to the native side: records its calls and the threads they came on.
 class ConsentListener : public engine::InteropObject {
 public:
-    engine::InteropValue Invoke(const std::string& method, std::span<const engine::InteropValue> args) override {
+    engine::InteropValue Invoke(const std::string& method,
+                                std::span<const engine::InteropValue> args) override {
         std::lock_guard lock(mutex);
         calls.push_back(method + (args.empty() ? "" : " " + std::to_string(args[0].AsInt())));
         threads.push_back(std::this_thread::get_id());
@@ -123,7 +126,8 @@ TEST_F(NativeSideTest, AfterInitItAnswersThenSendsTheRemoteConfigurationAndTheAt
     EXPECT_EQ(config->data[1].value, "fast");
 
     ASSERT_TRUE(Arrived("setAttributionInfo"));
-    std::optional<AttributionInfo> attribution = AttributionInfo::FromJson(recorder.PayloadOf("setAttributionInfo"));
+    std::optional<AttributionInfo> attribution =
+        AttributionInfo::FromJson(recorder.PayloadOf("setAttributionInfo"));
     ASSERT_TRUE(attribution);
     EXPECT_EQ(attribution->network, "Organic");
     EXPECT_FALSE(attribution->attrid.empty());
@@ -143,7 +147,8 @@ TEST_F(NativeSideTest, ASimulatedInitFailureLoadsNoAdsAndReportsAFailedConfigura
     engine.RunFrames(5);
     EXPECT_FALSE(bridge.HasReward(""));
     EXPECT_FALSE(recorder.Has("setAttributionInfo"));
-    EXPECT_EQ(Ask([&] { bridge.AutoLoginAsync(true); }, "autoLoginSuccess", "autoLoginFail"), "autoLoginFail");
+    EXPECT_EQ(Ask([&] { bridge.AutoLoginAsync(true); }, "autoLoginSuccess", "autoLoginFail"),
+              "autoLoginFail");
     EXPECT_EQ(FromJson<State>(Last("autoLoginFail"))->code, 1);
 }
 
@@ -157,7 +162,8 @@ TEST_F(NativeSideTest, WithItsDefaultsARewardedVideoFillsAndGrantsItsRewardBetwe
     ASSERT_TRUE(Arrived("onRewardedVideoAdPlayClosed"));
     EXPECT_THAT(Only({"onRewardedVideoAdPlayStart", "onReward", "onRewardedVideoAdPlayClosed"}),
                 ElementsAre("onRewardedVideoAdPlayStart", "onReward", "onRewardedVideoAdPlayClosed"));
-    std::optional<SimpleAdCallbackInfo> reward = FromJson<SimpleAdCallbackInfo>(recorder.PayloadOf("onReward"));
+    std::optional<SimpleAdCallbackInfo> reward =
+        FromJson<SimpleAdCallbackInfo>(recorder.PayloadOf("onReward"));
     ASSERT_TRUE(reward);
     EXPECT_EQ(reward->unitId, "any");
     EXPECT_GT(reward->callbackInfo.revenue, 0.0);
@@ -230,7 +236,8 @@ TEST_F(NativeSideTest, InterstitialsShowAndClose) {
     ASSERT_TRUE(Arrived("onInterstitialAdClose"));
     EXPECT_THAT(Only({"onInterstitialAdShow", "onInterstitialAdClose"}),
                 ElementsAre("onInterstitialAdShow", "onInterstitialAdClose"));
-    EXPECT_EQ(FromJson<SimpleAdCallbackInfo>(recorder.PayloadOf("onInterstitialAdShow"))->unitId, "interstitial");
+    EXPECT_EQ(FromJson<SimpleAdCallbackInfo>(recorder.PayloadOf("onInterstitialAdShow"))->unitId,
+              "interstitial");
 }
 
 TEST_F(NativeSideTest, AnAppOpenAdShowsWhenItLoadsInTimeAndTimesOutOtherwise) {
@@ -287,10 +294,12 @@ TEST_F(NativeSideTest, EveryAccountRequestIsAnsweredByExactlyOneOfItsCallbacks) 
     Start(fast);
     EXPECT_FALSE(bridge.IsLogin());
     EXPECT_EQ(bridge.GetGameAccountId(), 0);
-    EXPECT_EQ(Ask([&] { bridge.CheckLoginAsync(); }, "checkLoginSuccess", "checkLoginFail"), "checkLoginFail");
+    EXPECT_EQ(Ask([&] { bridge.CheckLoginAsync(); }, "checkLoginSuccess", "checkLoginFail"),
+              "checkLoginFail");
     EXPECT_EQ(FromJson<State>(Last("checkLoginFail"))->code, 2);
 
-    ASSERT_EQ(Ask([&] { bridge.AutoLoginAsync(true); }, "autoLoginSuccess", "autoLoginFail"), "autoLoginSuccess");
+    ASSERT_EQ(Ask([&] { bridge.AutoLoginAsync(true); }, "autoLoginSuccess", "autoLoginFail"),
+              "autoLoginSuccess");
     std::optional<AutoLoginResult> login = FromJson<AutoLoginResult>(Last("autoLoginSuccess"));
     ASSERT_TRUE(login);
     EXPECT_TRUE(login->isNew);
@@ -299,7 +308,8 @@ TEST_F(NativeSideTest, EveryAccountRequestIsAnsweredByExactlyOneOfItsCallbacks) 
     EXPECT_EQ(bridge.GetGameAccountId(), login->gameAccountId);
     EXPECT_EQ(bridge.GetSessionToken()->size(), 32u);
 
-    EXPECT_EQ(Ask([&] { bridge.CheckLoginAsync(); }, "checkLoginSuccess", "checkLoginFail"), "checkLoginSuccess");
+    EXPECT_EQ(Ask([&] { bridge.CheckLoginAsync(); }, "checkLoginSuccess", "checkLoginFail"),
+              "checkLoginSuccess");
     ASSERT_EQ(Ask([&] { bridge.LoginWithTypeAsync(LoginType::GOOGLE_PLAY); }, "loginWithTypeAsyncSuccess",
                   "loginWithTypeAsyncFail"),
               "loginWithTypeAsyncSuccess");
@@ -324,18 +334,22 @@ TEST_F(NativeSideTest, EveryAccountRequestIsAnsweredByExactlyOneOfItsCallbacks) 
               "unbindWithTypeAsyncSuccess");
     EXPECT_EQ(Ask([&] { bridge.GetUserInfoAsync(); }, "getUserInfoAsyncSuccess", "getUserInfoAsyncFail"),
               "getUserInfoAsyncSuccess");
-    EXPECT_EQ(Ask([&] { bridge.GetBindTransferCode(); }, "getBindTransferCodeSuccess", "getBindTransferCodeFail"),
-              "getBindTransferCodeSuccess");
+    EXPECT_EQ(
+        Ask([&] { bridge.GetBindTransferCode(); }, "getBindTransferCodeSuccess", "getBindTransferCodeFail"),
+        "getBindTransferCodeSuccess");
 
     ASSERT_EQ(Ask([&] { bridge.GenerateTransferCode(); }, "generateTransferCodeSuccess",
                   "generateTransferCodeFail"),
               "generateTransferCodeSuccess");
-    const std::string code = FromJson<GenerateTransferCodeResult>(Last("generateTransferCodeSuccess"))->transferCode;
-    EXPECT_EQ(Ask([&] { bridge.BindTransferCode("wrong"); }, "bindTransferCodeSuccess", "bindTransferCodeFail"),
-              "bindTransferCodeFail");
+    const std::string code =
+        FromJson<GenerateTransferCodeResult>(Last("generateTransferCodeSuccess"))->transferCode;
+    EXPECT_EQ(
+        Ask([&] { bridge.BindTransferCode("wrong"); }, "bindTransferCodeSuccess", "bindTransferCodeFail"),
+        "bindTransferCodeFail");
     EXPECT_EQ(Ask([&] { bridge.BindTransferCode(code); }, "bindTransferCodeSuccess", "bindTransferCodeFail"),
               "bindTransferCodeSuccess");
-    EXPECT_EQ(FromJson<BindTransferCodeResult>(Last("bindTransferCodeSuccess"))->gameAccountId, login->gameAccountId);
+    EXPECT_EQ(FromJson<BindTransferCodeResult>(Last("bindTransferCodeSuccess"))->gameAccountId,
+              login->gameAccountId);
 
     EXPECT_EQ(Ask([&] { bridge.SignOut(); }, "onSignOutSuccess", "onSignOutFailed"), "onSignOutSuccess");
     EXPECT_FALSE(bridge.IsLogin());
@@ -352,7 +366,10 @@ TEST_F(NativeSideTest, ShareAndPrivacyFormRequestsAreAnsweredOnce) {
     EXPECT_EQ(Ask([&] { bridge.ShareFacebookAsync("https://example.org", std::nullopt); },
                   "shareFacebookAsyncSuccess", "shareFacebookAsyncFail"),
               "shareFacebookAsyncSuccess");
-    EXPECT_EQ(Ask([&] { bridge.ShareFacebookAsync(std::nullopt, std::vector<std::uint8_t>{1, 2}); },
+    EXPECT_EQ(Ask(
+                  [&] {
+                      bridge.ShareFacebookAsync(std::nullopt, std::vector<std::uint8_t>{1, 2});
+                  },
                   "shareFacebookAsyncSuccess", "shareFacebookAsyncFail"),
               "shareFacebookAsyncSuccess");
 
@@ -399,13 +416,15 @@ TEST(NativeSideLifetime, TearingDownWithAnswersPendingStopsItsThread) {
 TEST_F(NativeSideTest, TheConsentClassAnswersItsListenersFromTheNativeThread) {
     const char* consentClass = native::NativeSide::consentClassName;
     engine::StaticCalls& calls = engine.Interop();
-    engine::InteropValue activity = calls.Call(KovalinthSDKBridgeAndroid::defaultPlayerClassName, "currentActivity", {});
+    engine::InteropValue activity =
+        calls.Call(KovalinthSDKBridgeAndroid::defaultPlayerClassName, "currentActivity", {});
     ASSERT_EQ(activity.Kind(), engine::InteropKind::Object);
 
     auto init = std::make_shared<ConsentListener>();
     calls.CallStatic(consentClass, "doInit", activity, init);
     ASSERT_TRUE(RunUntil(engine, [&] { return init->Calls().size() == 2; }));
-    EXPECT_THAT(init->Calls(), ElementsAre(native::GoogleUMPHelper::initFirst, native::GoogleUMPHelper::initSecond));
+    EXPECT_THAT(init->Calls(),
+                ElementsAre(native::GoogleUMPHelper::initFirst, native::GoogleUMPHelper::initSecond));
     EXPECT_NE(init->threads[0], std::this_thread::get_id());
 
     EXPECT_FALSE(calls.CallStaticBool(consentClass, "isPrivacyOptionsRequired"));

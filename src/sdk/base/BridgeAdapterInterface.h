@@ -35,7 +35,7 @@ public:
     void SetBannerBackgroundColor(float red, float green, float blue, float alpha);
     TextDictionary GetLoadingStatusSummary() override;
     void ShowUrl();
-    // Nothing without a bridge.
+    // Waits up to `seconds` (real time) for an app-open ad to load. Nothing without a bridge.
     void ShowAppOpenWithTimeout(float seconds);
     bool IsWebAdReady();
 

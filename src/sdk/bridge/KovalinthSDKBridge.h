@@ -38,6 +38,7 @@ public:
     virtual void SetWebAdListener() = 0;
     virtual bool IsWebAdReady() = 0;
     virtual void ShowUrl() = 0;
+    // `seconds` (real time) the native side may wait for the ad to load.
     virtual void ShowAppOpenWithTimeout(float seconds) = 0;
     virtual bool HasInterstitial(const std::string& unitId) = 0;
     virtual void ShowInterstitial(const std::string& unitId) = 0;
