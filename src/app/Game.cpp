@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/ProjectContext.h"
+#include "app/art/SpriteLibrary.h"
 #include "app/scenes/BootScene.h"
 #include "app/scenes/MainScene.h"
 #include "engine/core/Engine.h"
@@ -28,6 +29,7 @@ ProjectContext& StartGame(engine::Engine& engine, const GameOptions& options) {
     auto& hub = EnsureService<engine::EventHub>(engine);
     auto& input = EnsureService<engine::Input>(engine, engine, hub, camera);
     EnsureService<engine::EventSystem>(engine, engine, input, camera);
+    EnsureService<SpriteLibrary>(engine);
 
     RegisterBootScene(engine.Scenes());
     RegisterMainScene(engine.Scenes());
