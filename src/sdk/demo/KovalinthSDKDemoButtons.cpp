@@ -1,0 +1,293 @@
+#include "sdk/demo/KovalinthSDKDemo.h"
+
+#include "sdk/base/AdapterInterface.h"
+#include "sdk/base/KovalinthSDK.h"
+#include "sdk/base/KovalinthSDKAd.h"
+#include "sdk/bean/CustomEvent.h"
+#include "sdk/demo/DemoSampleImage.h"
+#include "sdk/demo/KovalinthSDKDemoHandlers.h"
+
+#include "engine/log/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace sdk {
+
+using KovalinthSDKNS::CustomEvent;
+using KovalinthSDKNS::EventValue;
+using KovalinthSDKNS::State;
+
+namespace {
+
+constexpr const char* sampleShareLink = "https://www.example.com/coin-merge";
+constexpr const char* sampleEventName = "test_event";
+constexpr const char* sampleOrderId = "GPA.3312-5648-2907-41532";
+
+KovalinthSDK& Facade() {
+    return *KovalinthSDK::instance();
+}
+BridgeAdapterInterface& Ads() {
+    return KovalinthSDKAd::instance();
+}
+
+std::string Bool(bool value) {
+    return value ? "True" : "False";
+}
+
+// A commerce event: its tag and its logs, every other member at its default.
+CustomEvent CommerceEvent(const char* tag, EventValue::Dictionary logs) {
+    CustomEvent event;
+    event.eventTag = tag;
+    event.logs = std::move(logs);
+    return event;
+}
+
+// The listed keys' booleans; an absent key, or one that is not a boolean, counts as false.
+std::vector<std::pair<std::string, bool>> UmpFlags(const std::optional<std::string>& text) {
+    static constexpr const char* keys[] = {"isEuropean",       "isGDPR",
+                                           "canRequestAds",    "canShowPersonalizedGoogleAds",
+                                           "canShowGoogleAds", "canShowLimitedGoogleAds"};
+    nlohmann::json object = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    if (!object.is_object()) {
+        engine::Log::Warning("[KovalinthSDKDemo]: the UMP parameters are not a JSON object: \"{}\"",
+                             text.value_or(""));
+        object = nlohmann::json::object();
+    }
+    std::vector<std::pair<std::string, bool>> flags;
+    for (const char* key : keys) {
+        auto found = object.find(key);
+        flags.emplace_back(key, found != object.end() && found->is_boolean() && found->get<bool>());
+    }
+    return flags;
+}
+
+std::string DictionaryJson(const TextDictionary& dictionary) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : dictionary)
+        object[key] = value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+    return object.dump();
+}
+
+} // namespace
+
+std::string DemoJson(const KovalinthSDKNS::LoginResult& result) {
+    KovalinthSDKNS::LoginResult shown = result;
+    shown.sessionToken = KovalinthSDKDemo::Mask(result.sessionToken);
+    return engine::JsonUtility::ToJson(shown);
+}
+
+std::vector<KovalinthSDKDemo::Button> KovalinthSDKDemo::MakeButtons() {
+    std::vector<Button> list;
+    AddConsentButtons(list);
+    AddAdButtons(list);
+    AddEventButtons(list);
+    AddInformationButtons(list);
+    AddAccountButtons(list);
+    AddShareButtons(list);
+    return list;
+}
+
+void KovalinthSDKDemo::OnPrivacyOptionsFormResult(const State& state) {
+    const char* outcome = state.code == 200 ? "success" : "failed";
+    log(std::string("privacy options - ") + outcome + " - " + std::to_string(state.code) + " - " + state.msg);
+}
+
+void KovalinthSDKDemo::AddConsentButtons(std::vector<Button>& list) {
+    list.push_back({"GetUMPParameters", false, [this] {
+                        log("call get ump parameters");
+                        for (const auto& [key, value] : UmpFlags(Facade().GetUMPParameters()))
+                            log(key + ": " + Bool(value));
+                    }});
+    list.push_back({"IsPrivacyOptionsRequired", false, [this] {
+                        log("call IsPrivacyOptionsRequired");
+                        log("isRequired: " + Bool(Facade().IsPrivacyOptionsRequired()));
+                    }});
+    list.push_back({"ShowPrivacyOptionsForm", false, [this] {
+                        log("call show privacy options form");
+                        Facade().ShowPrivacyOptionsForm(Bind(&KovalinthSDKDemo::OnPrivacyOptionsFormResult));
+                    }});
+    list.push_back({"SetDebugGeography", false, [this] {
+                        log("call SetDebugGeography");
+                        Facade().SetDebugGeography(1);
+                    }});
+    list.push_back({"logThirdEventWithCustomEvent", false, [this] {
+                        log("call logThirdEventWithCustomEvent");
+                        CustomEvent event;
+                        event.eventName = "eventName";
+                        event.partnerParameter = EventValue::Dictionary{{"k1", "v1"}};
+                        event.revenue = EventValue::Dictionary{{"k2", 0.1}};
+                        Facade().logThirdEventWithCustomEvent(event);
+                    }});
+}
+
+void KovalinthSDKDemo::AddAdButtons(std::vector<Button>& list) {
+    list.push_back(
+        {"isWebAdReady", true, [this] { log("call is web ad ready: " + Bool(Ads().IsWebAdReady())); }});
+    list.push_back({"ShowUrl", true, [this] {
+                        log("call show url");
+                        Ads().ShowUrl();
+                    }});
+    for (int copy = 0; copy < 2; ++copy) {
+        list.push_back({"showAppOpenAdWithTimeout", false, [this] {
+                            log("call show appopen ad");
+                            Ads().ShowAppOpenWithTimeout(5.0f);
+                        }});
+    }
+    list.push_back(
+        {"hasReward", false, [this] { log("call hasRewardedVideo " + Bool(Ads().HasRewardedVideo(""))); }});
+    list.push_back({"showRewardVideoAd", false, [this] {
+                        log("call showRewardVideoAd ");
+                        Ads().ShowRewardedVideo("");
+                    }});
+    list.push_back({"hasReward no_google", false, [this] {
+                        log("call hasRewardedVideo no_google" + Bool(Ads().HasRewardedVideo("no_google")));
+                    }});
+    list.push_back({"showRewardVideoAd no_google", false, [this] {
+                        log("call showRewardVideoAd no_google");
+                        Ads().ShowRewardedVideo("no_google");
+                    }});
+    list.push_back({"hasInterstitial", false,
+                    [this] { log("call hasInterstitial " + Bool(Ads().HasInterstitial("")) + " "); }});
+    list.push_back({"showInterstitialAd", false, [this] {
+                        log("call showInterstitialAd ");
+                        Ads().ShowInterstitial("");
+                    }});
+    list.push_back(
+        {"hasInterstitial no_google", false,
+         [this] { log("call hasInterstitial no_google" + Bool(Ads().HasInterstitial("no_google")) + " "); }});
+    list.push_back({"showInterstitialAd no_google", false, [this] {
+                        log("call showInterstitialAd no_google");
+                        Ads().ShowInterstitial("no_google");
+                    }});
+    list.push_back({"set banner background color", false, [this] {
+                        log("set banner background color");
+                        Ads().SetBannerBackgroundColor(0.5f, 0.2f, 0.8f, 1.0f);
+                    }});
+    const struct {
+        const char* label;
+        const char* line;
+        BannerPosition position;
+    } banners[] = {{"showBannerAd top", "call showBannerAd top", BannerPosition::TOP},
+                   {"showBannerAd bottom", "call showBannerAd bottom", BannerPosition::BOTTOM},
+                   {"showBannerAd top safe", "call showBannerAd top", BannerPosition::SAFE_TOP},
+                   {"showBannerAd bottom safe", "call showBannerAd bottom", BannerPosition::SAFE_BOTTOM}};
+    for (const auto& banner : banners) {
+        list.push_back(
+            {banner.label, false, [this, line = std::string(banner.line), position = banner.position] {
+                 log(line);
+                 Ads().ShowOrReShowBanner(static_cast<std::int32_t>(position));
+             }});
+    }
+    list.push_back({"hideBannerAd", false, [this] {
+                        log("call dismissBannerAd ");
+                        Ads().HideBanner();
+                    }});
+    list.push_back({"removeBannerAd", false, [this] {
+                        log("call dismissBannerAd ");
+                        Ads().RemoveBanner();
+                    }});
+}
+
+void KovalinthSDKDemo::AddEventButtons(std::vector<Button>& list) {
+    list.push_back(
+        {"testLog", false, [this] {
+             log("call testLog ");
+             Facade().Log(sampleEventName, TextDictionary{{"paramA", "valueA"}, {"paramB", "valueB"}});
+         }});
+    const TextDictionary adBase{{"mediationType", "xxx"}, {"unitId", "xxx"}, {"adtype", "xxx"}};
+    const TextDictionary adShown{{"network_firm_id", "xxx"}, {"network_placement_id", "xxx"},
+                                 {"mediationType", "xxx"},   {"unitId", "xxx"},
+                                 {"adsource_id", "xxx"},     {"adtype", "xxx"}};
+    TextDictionary loadFail = adBase;
+    loadFail.insert(loadFail.end(), {{"code", "0"}, {"message", "xxx"}});
+    TextDictionary show = adShown;
+    show.emplace_back("revenue", "0.1");
+    const std::pair<const char*, TextDictionary> adEvents[] = {
+        {"ad_load", adBase}, {"ad_load_fail", loadFail}, {"ad_show", show}, {"ad_click", adShown}};
+    for (const auto& [name, params] : adEvents)
+        list.push_back({name, false, [name = std::string(name), params] { Facade().Log(name, params); }});
+
+    const std::pair<const char*, CustomEvent> commerce[] = {
+        {"purchase_event",
+         CommerceEvent(
+             "purchase",
+             {{"currency", "USD"}, {"price", 0.1}, {"productId", "xxx"}, {"transacationId", sampleOrderId}})},
+        {"addToCart_event",
+         CommerceEvent("add_to_cart", {{"currency", "USD"}, {"price", 0.1}, {"productId", "xxx"}})},
+        {"initCheckout_event",
+         CommerceEvent("init_checkout", {{"currency", "USD"}, {"price", 0.1}, {"productId", "xxx"}})},
+        {"subscription_event",
+         CommerceEvent("subscription", {{"currency", "USD"}, {"price", 0.1}, {"orderId", "xxx"}})}};
+    for (const auto& [label, event] : commerce)
+        list.push_back({label, false, [event] { Facade().logThirdEventWithCustomEvent(event); }});
+}
+
+void KovalinthSDKDemo::AddInformationButtons(std::vector<Button>& list) {
+    list.push_back({"online", false, [this] {
+                        log("call online config");
+                        const auto pairs = Facade().getRemoteConfigSync();
+                        log("get online config " +
+                            (pairs ? std::to_string(pairs->size()) : std::string("null")));
+                    }});
+    list.push_back({"print attribution info", false, [this] {
+                        const auto info = Facade().GetAttributionInfo();
+                        log(info ? "info " + info->ToJson() : std::string("info is null"));
+                    }});
+    list.push_back({"pring loadding status", false,
+                    [this] { log("info " + DictionaryJson(Ads().GetLoadingStatusSummary())); }});
+    list.push_back({"pring statics info", false, [this] {
+                        const auto info = Facade().GetStaticInfo();
+                        log(info ? "info " + DemoJson(*info) : std::string("info is null"));
+                    }});
+}
+
+void KovalinthSDKDemo::AutoLogin(std::function<void(const KovalinthSDKNS::AutoLoginResult&)>,
+                                 std::function<void(const State&)>) {
+    log("autologin is not available: this build has no account operations");
+}
+
+void KovalinthSDKDemo::AddAccountButtons(std::vector<Button>& list) {
+    static constexpr const char* labels[] = {"autologin",
+                                             "check login",
+                                             "login with device",
+                                             "login with facebook",
+                                             "login with google play or game center",
+                                             "bind with device",
+                                             "bind with facebook",
+                                             "bind with google play or game center",
+                                             "unbind with device",
+                                             "unbind with facebook",
+                                             "unbind with google play or game center",
+                                             "get accountid and token",
+                                             "get user info",
+                                             "logout",
+                                             "signOut",
+                                             "get bind transfer code",
+                                             "generate transfer code",
+                                             "bind transfer code"};
+    for (const char* label : labels) {
+        list.push_back({label, false, [this, label = std::string(label)] {
+                            log(label + " is not available: this build has no account operations");
+                        }});
+    }
+}
+
+void KovalinthSDKDemo::AddShareButtons(std::vector<Button>& list) {
+    auto onSuccess = [this](const std::string&) { log("shareFacebook success "); };
+    list.push_back({"share facebook url", false, [this, onSuccess] {
+                        log("share facebook url");
+                        Facade().shareFacebook(sampleShareLink, std::nullopt, Guarded(onSuccess),
+                                               Logs<State>("shareFacebook  fail "));
+                    }});
+    list.push_back({"share facebook image", false, [this, onSuccess] {
+                        const std::string_view text = DemoSampleImage::Base64();
+                        const std::vector<std::uint8_t> image =
+                            DemoSampleImage::Decode(text).value_or(std::vector<std::uint8_t>{});
+                        log("share facebook image bytes-length:" + std::to_string(image.size()) +
+                            "; base64String-length: " + std::to_string(text.size()));
+                        Facade().shareFacebook(std::nullopt, image, Guarded(onSuccess),
+                                               Logs<State>("shareFacebook  fail "));
+                    }});
+}
+
+} // namespace sdk
