@@ -1,3 +1,4 @@
+#include "app/demo/EngineDemo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Application.h"
@@ -35,5 +36,10 @@ void BuildTitleScene(engine::Engine& engine) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return engine::Application::Main(argc, argv, "Coin Merge", BuildTitleScene);
+    return engine::Application::Main(argc, argv, "Coin Merge", [](engine::Engine& engine) {
+        if (engine.Service<engine::CommandLine>().HasFlag("--engine-demo"))
+            app::StartEngineDemo(engine);
+        else
+            BuildTitleScene(engine);
+    });
 }
