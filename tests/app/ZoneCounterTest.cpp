@@ -42,10 +42,11 @@ protected:
     }
     void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds / 0.02f + 0.5f), 0.02f); }
 
-    Engine engine;
-    app::ZoneCounter* zone = nullptr;
+    // Declared before the engine, whose teardown still reports the exits of the bodies it destroys.
     std::vector<int> counts; // every value the count took, the first at subscription
     Disposable subscription;
+    Engine engine;
+    app::ZoneCounter* zone = nullptr;
 };
 
 TEST_F(ZoneCounterTest, CountsABodyWhileItOverlapsTheTrigger) {

@@ -150,7 +150,7 @@ TEST(PixelCanvas, DropShadowLiesUnderTheShapeAndSpreadsSoftly) {
 TEST(PixelCanvas, SavesAPngThatSdlReadsBackWithStraightAlpha) {
     PixelCanvas canvas(8, 8);
     canvas.Fill(Shape::RoundedRect({0, 0, 8, 8}, 0), Color{1, 0.5f, 0, 0.5f});
-    engine::Surface surface = canvas.ToSurface();
+    engine::SurfacePtr surface = canvas.ToSurface();
     ASSERT_TRUE(surface);
     EXPECT_EQ(surface->format->format, SDL_PIXELFORMAT_RGBA32);
     auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);

@@ -45,7 +45,7 @@ constexpr std::array<game::NominalType, 3> circleNominals = {
     game::NominalType::Coin1, game::NominalType::Coin10, game::NominalType::Coin50};
 
 Sprite ToSprite(const engine::PixelCanvas& canvas, SliceInsets slice = {}) {
-    Sprite sprite = Sprite::FromSurface(engine::SurfacePtr(canvas.ToSurface().release()));
+    Sprite sprite = Sprite::FromSurface(canvas.ToSurface());
     return sprite.WithBorder({static_cast<float>(slice.left), static_cast<float>(slice.bottom),
                               static_cast<float>(slice.right), static_cast<float>(slice.top)});
 }

@@ -49,7 +49,7 @@ int Animator::FindState(const std::string& stateName) const {
     return -1;
 }
 
-void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
+void Animator::Play(const std::string& stateName, [[maybe_unused]] int layer, float normalizedTime) {
     assert((layer == -1 || layer == 0) && "Animator has a single layer: pass 0, or -1 for the default layer");
     int state = FindState(stateName);
     if (state < 0) {
@@ -66,7 +66,7 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
         Apply();
 }
 
-std::optional<AnimatorClipInfo> Animator::CurrentClipInfo(int layer) const {
+std::optional<AnimatorClipInfo> Animator::CurrentClipInfo([[maybe_unused]] int layer) const {
     assert((layer == -1 || layer == 0) && "Animator has a single layer: pass 0, or -1 for the default layer");
     if (current < 0)
         return std::nullopt;

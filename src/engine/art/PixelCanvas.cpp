@@ -64,10 +64,6 @@ void BlurPlane(std::vector<float>& plane, int width, int height, int halfWidth) 
 
 } // namespace
 
-void SurfaceDeleter::operator()(SDL_Surface* surface) const {
-    SDL_FreeSurface(surface);
-}
-
 PixelCanvas::PixelCanvas(int canvasWidth, int canvasHeight)
     : width(canvasWidth), height(canvasHeight), pixels(static_cast<std::size_t>(std::max(canvasWidth, 0)) *
                                                        static_cast<std::size_t>(std::max(canvasHeight, 0))) {
@@ -237,12 +233,12 @@ void PixelCanvas::DrawText(const Font& font, std::string_view utf8, Vector2 posi
     if (!font.Loaded() || utf8.empty())
         return;
     std::string text(utf8);
-    Surface rendered(TTF_RenderUTF8_Blended(font.Handle(), text.c_str(), SDL_Color{255, 255, 255, 255}));
+    SurfacePtr rendered(TTF_RenderUTF8_Blended(font.Handle(), text.c_str(), SDL_Color{255, 255, 255, 255}));
     if (!rendered) {
         Log::Error("[PixelCanvas]: couldn't render the text \"{}\": {}", text, TTF_GetError());
         return;
     }
-    Surface glyphs(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    SurfacePtr glyphs(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!glyphs) {
         Log::Error("[PixelCanvas]: couldn't convert the text \"{}\": {}", text, SDL_GetError());
         return;
@@ -316,8 +312,8 @@ void PixelCanvas::DrawText(const Font& font, std::string_view utf8, Vector2 posi
     PaintMask(mask, maskWidth, left, top, paint);
 }
 
-Surface PixelCanvas::ToSurface() const {
-    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+SurfacePtr PixelCanvas::ToSurface() const {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
         Log::Error("[PixelCanvas]: couldn't create a {}x{} surface: {}", width, height, SDL_GetError());
         return surface;
@@ -337,7 +333,7 @@ Surface PixelCanvas::ToSurface() const {
 }
 
 bool PixelCanvas::SavePng(const std::filesystem::path& path) const {
-    Surface surface = ToSurface();
+    SurfacePtr surface = ToSurface();
     if (!surface)
         return false;
     if (IMG_SavePNG(surface.get(), path.string().c_str()) != 0) {

@@ -4,6 +4,7 @@
 #include "engine/art/Shape.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/platform/SdlHandles.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -16,12 +17,6 @@ struct SDL_Surface;
 namespace engine {
 
 class Font;
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const;
-};
-// An owned SDL surface, freed with it.
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // Horizontal placement of text against its position; vertically the text's ink is always centred on it.
 enum class TextAlign { Left, Center, Right };
@@ -70,7 +65,7 @@ public:
                   TextAlign alignment = TextAlign::Center, const GlyphOutline& outline = {});
 
     // An RGBA32 surface (straight alpha) holding a copy of the pixels; empty when SDL fails (logged).
-    Surface ToSurface() const;
+    SurfacePtr ToSurface() const;
     // Writes a PNG; false (logged) when it cannot.
     bool SavePng(const std::filesystem::path& path) const;
 

@@ -46,9 +46,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The base versions only note that the hook is not overridden, so the frame loop skips it from then on.
+    virtual void Update() { unusedHooks |= updateBit; }
+    virtual void LateUpdate() { unusedHooks |= lateUpdateBit; }
+    virtual void FixedUpdate() { unusedHooks |= fixedUpdateBit; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -56,7 +57,12 @@ private:
     friend class GameObject;
     friend class World;
 
+    static constexpr unsigned char updateBit = 1;
+    static constexpr unsigned char lateUpdateBit = 2;
+    static constexpr unsigned char fixedUpdateBit = 4;
+
     GameObject* owner = nullptr;
+    unsigned char unusedHooks = 0;
     bool enabled = true;
     bool awoken = false;
     bool started = false;

@@ -135,13 +135,16 @@ void World::Dispatch(Hook hook) {
             continue;
         switch (hook) {
         case Hook::Update:
-            component->Update();
+            if (!(component->unusedHooks & Component::updateBit))
+                component->Update();
             break;
         case Hook::LateUpdate:
-            component->LateUpdate();
+            if (!(component->unusedHooks & Component::lateUpdateBit))
+                component->LateUpdate();
             break;
         case Hook::FixedUpdate:
-            component->FixedUpdate();
+            if (!(component->unusedHooks & Component::fixedUpdateBit))
+                component->FixedUpdate();
             break;
         }
     }

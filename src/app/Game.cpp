@@ -1,0 +1,29 @@
+#include "app/Game.h"
+
+#include "app/EngineServices.h"
+#include "app/ProjectContext.h"
+#include "app/art/SpriteLibrary.h"
+#include "app/scenes/BootScene.h"
+#include "app/scenes/MainScene.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/EventHub.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+
+namespace app {
+
+ProjectContext& StartGame(engine::Engine& engine, const GameOptions& options) {
+    auto& screen = EnsureService<engine::Screen>(engine);
+    EnsureService<engine::Camera>(engine, screen);
+    EnsureService<engine::EventHub>(engine);
+    AddPlayServices(engine);
+    EnsureService<SpriteLibrary>(engine);
+
+    RegisterBootScene(engine.Scenes());
+    RegisterMainScene(engine.Scenes());
+    auto& context = engine.EmplaceService<ProjectContext>(engine, options.dataDir);
+    engine.Scenes().LoadScene(bootSceneName);
+    return context;
+}
+
+} // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+#include <string>
+
+namespace engine {
+class Canvas;
+class GameObject;
+class Image;
+class RectTransform;
+class Transform;
+class World;
+} // namespace engine
+
+namespace app {
+
+// A root object with a canvas over the 1080 x 1920 reference area; inactive, so that its components wake
+// only once the scene has injected them.
+engine::Canvas& AddCanvas(engine::World& world, const std::string& name);
+
+// A plain coloured image under `parent`: anchored between `anchorMin` and `anchorMax` (fractions of the
+// parent), placed at `position` from the anchors with `size` (canvas pixels). It does not take the pointer.
+engine::Image& AddPanel(engine::Transform& parent, const std::string& name, engine::Vector2 anchorMin,
+                        engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size,
+                        engine::Color color);
+
+} // namespace app

@@ -1,0 +1,10 @@
+#include "game/game/Level.h"
+
+#include "engine/core/Transform.h"
+
+namespace game {
+
+MoneySave::MoneySave(game::NominalType nominal, const engine::Transform& item)
+    : NominalType(nominal), Position(item.Position().XY()), Rotation(item.Rotation()) {}
+
+} // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/di/DiContainer.h"
+
+namespace game {
+
+// The sound service: music on one source, effects on the other, each while its switch is on.
+// Minimal for now: it exists so the composition binds it in its place; its hooks do nothing yet.
+class MSound : public engine::IInitializable, public engine::IDisposableService {
+public:
+    void Initialize() override {}
+    void Dispose() override {}
+};
+
+} // namespace game
