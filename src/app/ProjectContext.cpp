@@ -6,10 +6,10 @@
 #include "engine/store/DataDirectory.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/data/ChaptersSO.h"
+#include "game/game/GlobalInstaller.h"
 #include "game/managers/MData.h"
 #include "game/managers/particle/MParticle.h"
 #include "game/managers/pool/SpawnPoolInstaller.h"
-#include "game/game/GlobalInstaller.h"
 
 namespace app {
 

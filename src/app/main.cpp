@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/demo/EngineDemo.h"
 #include "app/scenes/SdkDemoScene.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
@@ -6,8 +7,14 @@
 
 int main(int argc, char** argv) {
     return engine::Application::Main(argc, argv, "Coin Merge", [](engine::Engine& engine) {
-        if (engine.Service<engine::CommandLine>().HasFlag("--sdk-demo"))
-            return app::StartSdkDemo(engine);
+        if (engine.Service<engine::CommandLine>().HasFlag("--engine-demo")) {
+            app::StartEngineDemo(engine);
+            return;
+        }
+        if (engine.Service<engine::CommandLine>().HasFlag("--sdk-demo")) {
+            app::StartSdkDemo(engine);
+            return;
+        }
         app::GameOptions options;
         options.dataDir = engine.Service<engine::CommandLine>().dataDir.string();
         app::StartGame(engine, options);

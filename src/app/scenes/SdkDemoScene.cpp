@@ -1,5 +1,7 @@
 #include "app/scenes/SdkDemoScene.h"
 
+#include "app/EngineServices.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -27,9 +29,8 @@ void RegisterSdkDemoScene(engine::SceneManager& scenes) {
 }
 
 void StartSdkDemo(engine::Engine& engine) {
-    if (!engine.TryService<engine::Input>())
-        engine.EmplaceService<engine::Input>(engine, engine.Service<engine::EventHub>(),
-                                             engine.Service<engine::Camera>());
+    EnsureService<engine::Input>(engine, engine, engine.Service<engine::EventHub>(),
+                                 engine.Service<engine::Camera>());
     native::NativeSide::Install(engine);
     RegisterSdkDemoScene(engine.Scenes());
     engine.Scenes().LoadScene(sdkDemoSceneName);
