@@ -88,19 +88,7 @@ struct PanelBench {
     }
 
     void Frame() { scene.Frame(); }
-    void Mouse(Uint32 type, engine::Vector2 at) {
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = static_cast<Sint32>(at.x);
-            event.motion.y = static_cast<Sint32>(at.y);
-        } else {
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = static_cast<Sint32>(at.x);
-            event.button.y = static_cast<Sint32>(at.y);
-        }
-        scene.events.Publish(event);
-    }
+    void Mouse(Uint32 type, engine::Vector2 at) { enginetest::PublishMouse(scene.events, type, at.x, at.y); }
     // A tap as the window reports it: the pointer moves there, presses and releases, a frame each.
     void Tap(engine::Vector2 at) {
         Mouse(SDL_MOUSEMOTION, at);
