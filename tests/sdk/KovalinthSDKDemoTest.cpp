@@ -36,6 +36,11 @@ namespace {
 constexpr const char* quietConfig = "initDelay=0;onlineConfigDelay=0;attributionDelay=0;loadDelay=600;"
                                     "responseDelay=0;adSeconds=0;remote.mode=test";
 
+constexpr const char* initLine =
+    "sdk init success  {\"isSuccess\":true,\"msg\":\"success\"} and test auto login";
+constexpr const char* onlineConfigLine =
+    "get online config complete {\"isSuccess\":true,\"data\":[{\"key\":\"mode\",\"value\":\"test\"}]}";
+
 // Hands the native side's answers that the panel waits for on to the facade.
 class FacadeAnswers : public engine::Component {
 public:
@@ -108,6 +113,11 @@ struct PanelBench {
         const auto& lines = panel->LogLines();
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
+    // Waits until the native side has answered the panel's start; no line comes unasked afterwards.
+    void Started() {
+        ASSERT_TRUE(WaitFor(initLine));
+        ASSERT_TRUE(WaitFor(onlineConfigLine));
+    }
     bool WaitFor(const std::string& line) {
         return sdktest::RunUntil(engine, [&] { return Logged(line); });
     }
@@ -134,7 +144,7 @@ TEST(KovalinthSDKDemo, SizesItsButtonsFromTheScreenAndATapOnAButtonRunsItsOperat
     EXPECT_EQ(bench.panel->ButtonHeight(), 180);
     EXPECT_EQ(bench.SlotCentre(0).y, 780 + 90);
     EXPECT_EQ(bench.SlotCentre(1).y, 970 + 90);
-    bench.Frame(); // the fonts asked for in the first pass are ready
+    bench.Started(); // the fonts asked for in the first pass are ready too
 
     const std::size_t before = bench.panel->LogLines().size();
     bench.Tap(bench.SlotCentre(1));
@@ -254,7 +264,7 @@ TEST(KovalinthSDKDemo, AListenerLeftInTheAdsManagerAfterThePanelIsGoneWritesToTh
 
 TEST(KovalinthSDKDemo, KeepsTheNewestThirtyLinesAndShowsTheNewestFirst) {
     PanelBench bench;
-    bench.Frame();
+    bench.Started();
     const std::size_t start = bench.panel->LogLines().size();
     for (std::size_t i = start; i < 31; ++i)
         bench.panel->log("line " + std::to_string(i + 1));
@@ -316,10 +326,8 @@ TEST(KovalinthSDKDemo, TheFirstTouchsMovementScrollsTheAreaUnderIt) {
 
 TEST(KovalinthSDKDemo, StartsTheChainOfInitAutoLoginAndRemoteConfiguration) {
     PanelBench bench;
-    ASSERT_TRUE(
-        bench.WaitFor("sdk init success  {\"isSuccess\":true,\"msg\":\"success\"} and test auto login"));
-    ASSERT_TRUE(bench.WaitFor(
-        "get online config complete {\"isSuccess\":true,\"data\":[{\"key\":\"mode\",\"value\":\"test\"}]}"));
+    ASSERT_TRUE(bench.WaitFor(initLine));
+    ASSERT_TRUE(bench.WaitFor(onlineConfigLine));
 }
 
 TEST(KovalinthSDKDemo, ButtonsLogWhatTheyCallAndTheAnswer) {
@@ -361,16 +369,14 @@ TEST(KovalinthSDKDemo, TheRemoteConfigurationButtonCountsThePairsOnceTheyArrived
     PanelBench bench;
     ASSERT_TRUE(bench.panel->Press("online")); // before the native side starts
     EXPECT_TRUE(bench.Logged("get online config null"));
-    ASSERT_TRUE(bench.WaitFor("get online config complete "
-                              "{\"isSuccess\":true,\"data\":[{\"key\":\"mode\",\"value\":\"test\"}]}"));
+    ASSERT_TRUE(bench.WaitFor(onlineConfigLine));
     bench.panel->Press("online");
     EXPECT_TRUE(bench.Logged("get online config 1"));
 }
 
 TEST(KovalinthSDKDemo, ThePrivacyFormAnswerIsLoggedWithItsCodeAndMessage) {
     PanelBench bench;
-    ASSERT_TRUE(
-        bench.WaitFor("sdk init success  {\"isSuccess\":true,\"msg\":\"success\"} and test auto login"));
+    bench.Started();
     bench.panel->Press("ShowPrivacyOptionsForm");
     EXPECT_TRUE(bench.Logged("call show privacy options form"));
     ASSERT_TRUE(bench.WaitFor("privacy options - failed - 2 - privacy options are not required"));
@@ -380,8 +386,7 @@ TEST(KovalinthSDKDemo, ThePrivacyFormAnswerIsLoggedWithItsCodeAndMessage) {
 
 TEST(KovalinthSDKDemo, SharingALinkLogsTheAnswer) {
     PanelBench bench;
-    ASSERT_TRUE(
-        bench.WaitFor("sdk init success  {\"isSuccess\":true,\"msg\":\"success\"} and test auto login"));
+    bench.Started();
     bench.panel->Press("share facebook url");
     EXPECT_TRUE(bench.Logged("share facebook url"));
     ASSERT_TRUE(bench.WaitFor("shareFacebook success "));
