@@ -394,6 +394,17 @@ TEST(KovalinthSDKDemo, SharingALinkLogsTheAnswer) {
     EXPECT_EQ(bench.panel->LogLines().back(), "shareFacebook  fail {\"code\":3,\"msg\":\"cancelled\"}");
 }
 
+TEST(KovalinthSDKDemo, APressAfterTheFacadeIsGoneLogsThatItFailed) {
+    PanelBench bench;
+    bench.Frame();
+    bench.engine.world().DestroyImmediate(bench.facade->gameObject());
+    for (const char* label : {"IsPrivacyOptionsRequired", "hasReward"}) {
+        ASSERT_TRUE(bench.panel->Press(label));
+        EXPECT_EQ(bench.panel->LogLines().back(),
+                  std::string(label) + " failed: the KovalinthSDK object is gone");
+    }
+}
+
 TEST(KovalinthSDKDemo, MasksATokenWithOneAsteriskPerCharacter) {
     EXPECT_EQ(KovalinthSDKDemo::Mask(""), "");
     EXPECT_EQ(KovalinthSDKDemo::Mask("0123456789abcdef0123456789abcdef"), std::string(32, '*'));

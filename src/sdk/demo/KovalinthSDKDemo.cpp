@@ -151,15 +151,13 @@ void KovalinthSDKDemo::Start() {
 
 void KovalinthSDKDemo::InitCallback(const KovalinthSDKNS::InitSuccessResult& result) {
     log("sdk init success  " + DemoJson(result) + " and test auto login");
-    Attempt("UploadIntoGame",
-            [] { KovalinthSDK::instance()->UploadIntoGame("s1", "server1", "n1", "name1"); });
+    Attempt("UploadIntoGame", [] { DemoFacade().UploadIntoGame("s1", "server1", "n1", "name1"); });
     AutoLogin(Bind(&KovalinthSDKDemo::OnInitAutoLoginSuccess), Bind(&KovalinthSDKDemo::OnInitAutoLoginFail));
 }
 
 void KovalinthSDKDemo::OnInitAutoLoginSuccess(const KovalinthSDKNS::AutoLoginResult& result) {
     log("autologin success " + DemoJson(result));
-    Attempt("UploadRoleLogin",
-            [] { KovalinthSDK::instance()->UploadRoleLogin("s2", "server2", "n2", "name2"); });
+    Attempt("UploadRoleLogin", [] { DemoFacade().UploadRoleLogin("s2", "server2", "n2", "name2"); });
 }
 
 void KovalinthSDKDemo::OnInitAutoLoginFail(const KovalinthSDKNS::State& state) {

@@ -7,6 +7,7 @@
 #include "sdk/demo/DemoSampleImage.h"
 #include "sdk/demo/KovalinthSDKDemoHandlers.h"
 
+#include "engine/core/Error.h"
 #include "engine/log/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -23,10 +24,9 @@ constexpr const char* sampleShareLink = "https://www.example.com/coin-merge";
 constexpr const char* sampleEventName = "test_event";
 constexpr const char* sampleOrderId = "GPA.3312-5648-2907-41532";
 
-KovalinthSDK& Facade() {
-    return *KovalinthSDK::instance();
-}
+// The ads manager, which goes with the facade.
 BridgeAdapterInterface& Ads() {
+    DemoFacade();
     return KovalinthSDKAd::instance();
 }
 
@@ -70,6 +70,13 @@ std::string DictionaryJson(const TextDictionary& dictionary) {
 
 } // namespace
 
+KovalinthSDK& DemoFacade() {
+    KovalinthSDK* facade = KovalinthSDK::instance();
+    if (!facade)
+        throw engine::Error("the KovalinthSDK object is gone");
+    return *facade;
+}
+
 std::string DemoJson(const KovalinthSDKNS::LoginResult& result) {
     KovalinthSDKNS::LoginResult shown = result;
     shown.sessionToken = KovalinthSDKDemo::Mask(result.sessionToken);
@@ -95,20 +102,21 @@ void KovalinthSDKDemo::OnPrivacyOptionsFormResult(const State& state) {
 void KovalinthSDKDemo::AddConsentButtons(std::vector<Button>& list) {
     list.push_back({"GetUMPParameters", false, [this] {
                         log("call get ump parameters");
-                        for (const auto& [key, value] : UmpFlags(Facade().GetUMPParameters()))
+                        for (const auto& [key, value] : UmpFlags(DemoFacade().GetUMPParameters()))
                             log(key + ": " + Bool(value));
                     }});
     list.push_back({"IsPrivacyOptionsRequired", false, [this] {
                         log("call IsPrivacyOptionsRequired");
-                        log("isRequired: " + Bool(Facade().IsPrivacyOptionsRequired()));
+                        log("isRequired: " + Bool(DemoFacade().IsPrivacyOptionsRequired()));
                     }});
     list.push_back({"ShowPrivacyOptionsForm", false, [this] {
                         log("call show privacy options form");
-                        Facade().ShowPrivacyOptionsForm(Bind(&KovalinthSDKDemo::OnPrivacyOptionsFormResult));
+                        DemoFacade().ShowPrivacyOptionsForm(
+                            Bind(&KovalinthSDKDemo::OnPrivacyOptionsFormResult));
                     }});
     list.push_back({"SetDebugGeography", false, [this] {
                         log("call SetDebugGeography");
-                        Facade().SetDebugGeography(1);
+                        DemoFacade().SetDebugGeography(1);
                     }});
     list.push_back({"logThirdEventWithCustomEvent", false, [this] {
                         log("call logThirdEventWithCustomEvent");
@@ -116,7 +124,7 @@ void KovalinthSDKDemo::AddConsentButtons(std::vector<Button>& list) {
                         event.eventName = "eventName";
                         event.partnerParameter = EventValue::Dictionary{{"k1", "v1"}};
                         event.revenue = EventValue::Dictionary{{"k2", 0.1}};
-                        Facade().logThirdEventWithCustomEvent(event);
+                        DemoFacade().logThirdEventWithCustomEvent(event);
                     }});
 }
 
@@ -192,7 +200,7 @@ void KovalinthSDKDemo::AddEventButtons(std::vector<Button>& list) {
     list.push_back(
         {"testLog", false, [this] {
              log("call testLog ");
-             Facade().Log(sampleEventName, TextDictionary{{"paramA", "valueA"}, {"paramB", "valueB"}});
+             DemoFacade().Log(sampleEventName, TextDictionary{{"paramA", "valueA"}, {"paramB", "valueB"}});
          }});
     const TextDictionary adBase{{"mediationType", "xxx"}, {"unitId", "xxx"}, {"adtype", "xxx"}};
     const TextDictionary adShown{{"network_firm_id", "xxx"}, {"network_placement_id", "xxx"},
@@ -205,7 +213,7 @@ void KovalinthSDKDemo::AddEventButtons(std::vector<Button>& list) {
     const std::pair<const char*, TextDictionary> adEvents[] = {
         {"ad_load", adBase}, {"ad_load_fail", loadFail}, {"ad_show", show}, {"ad_click", adShown}};
     for (const auto& [name, params] : adEvents)
-        list.push_back({name, false, [name = std::string(name), params] { Facade().Log(name, params); }});
+        list.push_back({name, false, [name = std::string(name), params] { DemoFacade().Log(name, params); }});
 
     const std::pair<const char*, CustomEvent> commerce[] = {
         {"purchase_event",
@@ -219,24 +227,24 @@ void KovalinthSDKDemo::AddEventButtons(std::vector<Button>& list) {
         {"subscription_event",
          CommerceEvent("subscription", {{"currency", "USD"}, {"price", 0.1}, {"orderId", "xxx"}})}};
     for (const auto& [label, event] : commerce)
-        list.push_back({label, false, [event] { Facade().logThirdEventWithCustomEvent(event); }});
+        list.push_back({label, false, [event] { DemoFacade().logThirdEventWithCustomEvent(event); }});
 }
 
 void KovalinthSDKDemo::AddInformationButtons(std::vector<Button>& list) {
     list.push_back({"online", false, [this] {
                         log("call online config");
-                        const auto pairs = Facade().getRemoteConfigSync();
+                        const auto pairs = DemoFacade().getRemoteConfigSync();
                         log("get online config " +
                             (pairs ? std::to_string(pairs->size()) : std::string("null")));
                     }});
     list.push_back({"print attribution info", false, [this] {
-                        const auto info = Facade().GetAttributionInfo();
+                        const auto info = DemoFacade().GetAttributionInfo();
                         log(info ? "info " + info->ToJson() : std::string("info is null"));
                     }});
     list.push_back({"pring loadding status", false,
                     [this] { log("info " + DictionaryJson(Ads().GetLoadingStatusSummary())); }});
     list.push_back({"pring statics info", false, [this] {
-                        const auto info = Facade().GetStaticInfo();
+                        const auto info = DemoFacade().GetStaticInfo();
                         log(info ? "info " + DemoJson(*info) : std::string("info is null"));
                     }});
 }
@@ -276,8 +284,8 @@ void KovalinthSDKDemo::AddShareButtons(std::vector<Button>& list) {
     auto onSuccess = [this](const std::string&) { log("shareFacebook success "); };
     list.push_back({"share facebook url", false, [this, onSuccess] {
                         log("share facebook url");
-                        Facade().shareFacebook(sampleShareLink, std::nullopt, Guarded(onSuccess),
-                                               Logs<State>("shareFacebook  fail "));
+                        DemoFacade().shareFacebook(sampleShareLink, std::nullopt, Guarded(onSuccess),
+                                                   Logs<State>("shareFacebook  fail "));
                     }});
     list.push_back({"share facebook image", false, [this, onSuccess] {
                         const std::string_view text = DemoSampleImage::Base64();
@@ -285,8 +293,8 @@ void KovalinthSDKDemo::AddShareButtons(std::vector<Button>& list) {
                             DemoSampleImage::Decode(text).value_or(std::vector<std::uint8_t>{});
                         log("share facebook image bytes-length:" + std::to_string(image.size()) +
                             "; base64String-length: " + std::to_string(text.size()));
-                        Facade().shareFacebook(std::nullopt, image, Guarded(onSuccess),
-                                               Logs<State>("shareFacebook  fail "));
+                        DemoFacade().shareFacebook(std::nullopt, image, Guarded(onSuccess),
+                                                   Logs<State>("shareFacebook  fail "));
                     }});
 }
 

@@ -14,6 +14,11 @@
 
 namespace sdk {
 
+class KovalinthSDK;
+
+// The facade; raises engine::Error once it is gone, which a press or handler turns into a log line.
+KovalinthSDK& DemoFacade();
+
 // A login's JSON with its session token masked.
 std::string DemoJson(const KovalinthSDKNS::LoginResult& result);
 
