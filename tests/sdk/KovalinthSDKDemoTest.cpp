@@ -2,6 +2,7 @@
 #include "sdk/demo/KovalinthSDKDemoListeners.h"
 
 #include "native/NativeSide.h"
+#include "sdk/base/AttributionHelper.h"
 #include "sdk/base/KovalinthSDK.h"
 #include "sdk/base/KovalinthSDKAd.h"
 #include "sdk/bean/InitSuccessResult.h"
@@ -249,6 +250,21 @@ TEST(KovalinthSDKDemo, TakesOverTheAdListenerSlotsAndLogsOneLinePerEvent) {
         EXPECT_THAT(bench.LinesFrom(before), ElementsAre(entry.line));
     }
     EXPECT_EQ(previous->events, 0) << "the listener held before the panel hears nothing";
+
+    const std::size_t before = bench.panel->LogLines().size();
+    ads.onAdActive("ignored");
+    EXPECT_THAT(bench.LinesFrom(before), ElementsAre("try show appopen ad"));
+}
+
+TEST(KovalinthSDKDemo, LogsTheAttributionOnceItIsReported) {
+    PanelBench bench;
+    bench.Frame();
+    KovalinthSDKNS::AttributionInfo info;
+    info.network = "Organic";
+    AttributionHelper::instance().SetInfo(info);
+    EXPECT_EQ(bench.panel->LogLines().back(),
+              "get Attribution  {\"attrid\":\"\",\"network\":\"Organic\",\"campaign\":\"\",\"adgroup\":\"\","
+              "\"creative\":\"\"}");
 }
 
 TEST(KovalinthSDKDemo, AListenerLeftInTheAdsManagerAfterThePanelIsGoneWritesToTheEngineLogOnly) {
