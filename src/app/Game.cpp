@@ -4,9 +4,11 @@
 #include "app/art/SpriteLibrary.h"
 #include "app/scenes/BootScene.h"
 #include "app/scenes/MainScene.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/EventHub.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -30,6 +32,9 @@ ProjectContext& StartGame(engine::Engine& engine, const GameOptions& options) {
     auto& input = EnsureService<engine::Input>(engine, engine, hub, camera);
     EnsureService<engine::EventSystem>(engine, engine, input, camera);
     EnsureService<SpriteLibrary>(engine);
+    // Without an audio device it runs silent; the game goes on.
+    EnsureService<engine::AudioSystem>(engine, engine.time());
+    EnsureService<engine::Haptics>(engine, engine.time());
 
     RegisterBootScene(engine.Scenes());
     RegisterMainScene(engine.Scenes());
