@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/routine/Routine.h"
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Component;
+}
+
+namespace sdk {
+
+// Finds the SDK's configuration text in the streaming-assets folder: tries three file names in order and
+// delivers the first text that is not a JSON object, trimmed and without line feeds. Static members only.
+class KovalinthSDKConfig {
+public:
+    using Receiver = std::function<void(const std::string&)>;
+
+    static const std::array<std::string, 3> configFileNames;
+
+    // Stores the receiver (replacing the one of an earlier Load) and starts the loading routine on `host`'s
+    // engine; the routine lives as long as `host`. The receiver is called at most once, some frames later.
+    static void Load(engine::Component& host, Receiver receiver);
+    // The routine: waits a frame, then reads the candidates one by one, a read polled each frame, and calls
+    // `fileContent` with the first acceptable text or logs that none was found.
+    static engine::Routine CreateLoadRoutine(std::vector<std::string> fileNames, Receiver fileContent);
+    // Hands the text to the receiver of the last Load, if there is one.
+    static void OnFileContent(const std::string& text);
+
+    // The folder of files shipped unchanged with the app; `assets/streaming` of the source tree unless set.
+    static const std::filesystem::path& StreamingAssetsPath();
+    static void SetStreamingAssetsPath(std::filesystem::path folder);
+};
+
+} // namespace sdk
