@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/ApplicationPause.h"
 #include "app/ProjectContext.h"
 #include "app/art/SpriteLibrary.h"
 #include "app/scenes/BootScene.h"
@@ -10,6 +11,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "native/NativeSide.h"
+#include "sdk/base/KovalinthSDK.h"
+
+#include <memory>
 
 namespace app {
 
@@ -30,6 +35,11 @@ ProjectContext& StartGame(engine::Engine& engine, const GameOptions& options) {
     auto& input = EnsureService<engine::Input>(engine, engine, hub, camera);
     EnsureService<engine::EventSystem>(engine, engine, input, camera);
     EnsureService<SpriteLibrary>(engine);
+    native::NativeSide::Install(engine);
+    hub.Subscribe([pause = std::make_shared<ApplicationPause>([](bool paused) {
+                       if (sdk::KovalinthSDK* facade = sdk::KovalinthSDK::instance())
+                           facade->OnApplicationPause(paused);
+                   })](const SDL_Event& event) { pause->OnEvent(event); });
 
     RegisterBootScene(engine.Scenes());
     RegisterMainScene(engine.Scenes());

@@ -6,10 +6,11 @@
 #include "engine/store/DataDirectory.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/data/ChaptersSO.h"
+#include "game/game/GlobalInstaller.h"
 #include "game/managers/MData.h"
 #include "game/managers/particle/MParticle.h"
 #include "game/managers/pool/SpawnPoolInstaller.h"
-#include "game/game/GlobalInstaller.h"
+#include "sdk/base/KovalinthSDK.h"
 
 namespace app {
 
@@ -20,6 +21,10 @@ ProjectContext::ProjectContext(engine::Engine& engine, const std::string& dataDi
     poolInstaller = game::SpawnPoolInstaller::Load(engine.Prefabs());
 
     engine::World& world = engine.world();
+    // The SDK's facade exists before the services start: the ad provider registers with it. It starts the
+    // native side in its first frame and lives for the whole run.
+    world.CreateObject(sdkRootName).AddComponent<sdk::KovalinthSDK>(store.get());
+
     engine::GameObject& root = world.CreateObject(rootName);
     world.DontDestroyOnLoad(root);
     // Its components wake only once the container is built and has injected them.
