@@ -303,6 +303,13 @@ TEST_F(ReceiverTest, AccountAnswersReachTheStoredActionOfTheirKindAndAnEmptyOneC
     EXPECT_THAT(journal, ElementsAre("UserInfo(g7)", "UserInfoFail(none)", "SignedOut(bye)"));
 }
 
+TEST_F(ReceiverTest, AMalformedAccountAnswerIsLoggedWithoutItsContent) {
+    Send("loginWithTypeAsyncSuccess", R"({"sessionToken":"secret-token",)");
+    Deliver();
+    EXPECT_TRUE(log.ContainsSubstring("couldn't parse LoginResult from the payload (31 bytes)"));
+    EXPECT_FALSE(log.ContainsSubstring("secret-token"));
+}
+
 TEST_F(ReceiverTest, AnAttributionReportIsStoredSavedAndHandedToTheHelper) {
     const std::string report = R"({"attrid":"a1","network":"Organic"})";
     Send("setAttributionInfo", report);

@@ -51,18 +51,29 @@ template <> constexpr const char* recordName<GetBindTransferCodeResult> = "GetBi
 template <> constexpr const char* recordName<GenerateTransferCodeResult> = "GenerateTransferCodeResult";
 template <> constexpr const char* recordName<BindTransferCodeResult> = "BindTransferCodeResult";
 
+// Whether a parse error may show the payload: account answers carry session tokens and ids, so theirs
+// shows only the payload's size.
+enum class Shown { Payload, SizeOnly };
+
 // Reads the payload into `record`: no record for an empty payload; false, after the parse error is logged,
 // for a payload that is not a JSON object.
 template <class Record>
-bool ReadPayload(const std::string& method, const std::string& payload, std::optional<Record>& record) {
+bool ReadPayload(const std::string& method, const std::string& payload, std::optional<Record>& record,
+                 Shown shown = Shown::Payload) {
     record.reset();
     if (engine::IsBlank(payload))
         return true;
     record = engine::JsonUtility::FromJson<Record>(payload);
-    if (!record)
+    if (record)
+        return true;
+    if (shown == Shown::Payload)
         engine::Log::Error("KovalinthSDKCallback {}: couldn't parse {} from \"{}\"; nothing delivered",
                            method, recordName<Record>, payload);
-    return record.has_value();
+    else
+        engine::Log::Error(
+            "KovalinthSDKCallback {}: couldn't parse {} from the payload ({} bytes); nothing delivered",
+            method, recordName<Record>, payload.size());
+    return false;
 }
 
 // The ads manager; none without the shared bridge (no facade), and then no listener either.
@@ -153,7 +164,7 @@ template <class Record>
 Route AccountAnswer(KovalinthSDKUserPayment::Action<Record> KovalinthSDKUserPayment::*action) {
     return {true, [action](const std::string& method, const std::string& payload) {
                 std::optional<Record> record;
-                if (!ReadPayload(method, payload, record))
+                if (!ReadPayload(method, payload, record, Shown::SizeOnly))
                     return;
                 KovalinthSDKUserPayment* account = KovalinthSDKUserPayment::Existing();
                 if (!account || !(account->*action))
