@@ -4,6 +4,8 @@
 #include "sdk/base/KovalinthSDKAd.h"
 #include "sdk/bridge/KovalinthSDKBridgeAndroid.h"
 
+#include "sdk/SdkTestSupport.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -37,13 +39,7 @@ public:
 // A started facade on a recording bridge class, and the provider made on it.
 class SdkAdProvider : public ::testing::Test {
 protected:
-    SdkAdProvider() {
-        engine.Interop().Register(sdk::KovalinthSDKBridgeAndroid::defaultClassName, bridge);
-        engine.Interop().Register(sdk::KovalinthSDKBridgeAndroid::defaultPlayerClassName, bridge);
-        facade.configText = "config";
-        engine.Step(frame);
-        bridge->calls.clear();
-    }
+    SdkAdProvider() { bridge->calls.clear(); }
 
     void Send(const std::string& method, const std::string& payload) {
         engine.SendMessage("NativeInternalObject", method, payload);
@@ -59,7 +55,7 @@ protected:
     engine::LogCapture log;
     std::shared_ptr<BridgeClass> bridge = std::make_shared<BridgeClass>();
     engine::Engine engine;
-    sdk::KovalinthSDK& facade = engine.world().CreateObject("KovalinthSDK").AddComponent<sdk::KovalinthSDK>();
+    sdk::KovalinthSDK& facade = sdktest::StartFacade(engine, bridge);
     std::shared_ptr<KovalinthAds> provider = KovalinthAds::Create();
     std::vector<std::string> journal;
 };

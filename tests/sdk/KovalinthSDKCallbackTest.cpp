@@ -114,12 +114,7 @@ constexpr const char* failedPayload = R"({"unitId":"u1","errorCode":3,"errorMsg"
 class ReceiverTest : public ::testing::Test {
 protected:
     ReceiverTest() {
-        engine.Interop().Register(KovalinthSDKBridgeAndroid::defaultClassName, native);
-        engine.Interop().Register(KovalinthSDKBridgeAndroid::defaultPlayerClassName,
-                                  std::make_shared<RecordingClass>());
-        facade = &engine.world().CreateObject("KovalinthSDK").AddComponent<KovalinthSDK>(store.get());
-        facade->configText = "config";
-        engine.Step(frame);
+        facade = &sdktest::StartFacade(engine, native, store.get());
         receiverObject = facade->gameObject().FindChild("NativeInternalObject");
         BridgeAdapterInterface& ads = KovalinthSDKAd::instance();
         ads.rewardedVideoListener = listener;

@@ -22,11 +22,6 @@ using ::testing::IsEmpty;
 
 namespace {
 
-class Activity : public engine::InteropObject {
-public:
-    InteropValue Invoke(const std::string&, std::span<const InteropValue>) override { return {}; }
-};
-
 // The consent component on an engine whose consent class records its calls.
 class ConsentTest : public ::testing::Test {
 protected:
@@ -63,7 +58,7 @@ protected:
     std::thread::id mainThread = std::this_thread::get_id();
     std::shared_ptr<RecordingClass> consentClass = std::make_shared<RecordingClass>();
     std::shared_ptr<RecordingClass> player = std::make_shared<RecordingClass>();
-    std::shared_ptr<Activity> activity = std::make_shared<Activity>();
+    std::shared_ptr<sdktest::NullActivity> activity = std::make_shared<sdktest::NullActivity>();
     std::vector<std::string> journal;
     engine::Engine engine;
     KovalinthSDKGoogleUMP& consent = KovalinthSDKGoogleUMP::instance(engine);

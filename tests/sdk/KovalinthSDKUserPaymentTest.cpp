@@ -23,12 +23,7 @@ namespace {
 class AccountTest : public ::testing::Test {
 protected:
     AccountTest() {
-        engine.Interop().Register(KovalinthSDKBridgeAndroid::defaultClassName, native);
-        engine.Interop().Register(KovalinthSDKBridgeAndroid::defaultPlayerClassName,
-                                  std::make_shared<RecordingClass>());
-        KovalinthSDK& facade = engine.world().CreateObject("KovalinthSDK").AddComponent<KovalinthSDK>();
-        facade.configText = "config";
-        engine.Step(frame);
+        sdktest::StartFacade(engine, native);
         native->calls.clear();
     }
 

@@ -11,6 +11,14 @@ std::unique_ptr<KovalinthSDKUserPayment>& Shared() {
     static std::unique_ptr<KovalinthSDKUserPayment> account;
     return account;
 }
+
+// Stores the pair of a request, replacing the pair of the earlier request of its kind.
+template <class Result>
+void Keep(KovalinthSDKUserPayment::Action<Result>& success, KovalinthSDKUserPayment::FailAction& fail,
+          KovalinthSDKUserPayment::Action<Result> onSuccess, KovalinthSDKUserPayment::FailAction onFail) {
+    success = std::move(onSuccess);
+    fail = std::move(onFail);
+}
 } // namespace
 
 KovalinthSDKUserPayment& KovalinthSDKUserPayment::instance() {
@@ -28,75 +36,65 @@ void KovalinthSDKUserPayment::Close() {
 }
 
 void KovalinthSDKUserPayment::SignOut(Action<KovalinthSDKNS::SignOutResult> onSuccess, FailAction onFail) {
-    signOutSuccess = std::move(onSuccess);
-    signOutFailed = std::move(onFail);
+    Keep(signOutSuccess, signOutFailed, std::move(onSuccess), std::move(onFail));
     bridge.SignOut();
 }
 
 void KovalinthSDKUserPayment::AutoLoginAsync(bool flag, Action<KovalinthSDKNS::AutoLoginResult> onSuccess,
                                              FailAction onFail) {
-    autoLoginAsyncSuccess = std::move(onSuccess);
-    autoLoginAsyncFail = std::move(onFail);
+    Keep(autoLoginAsyncSuccess, autoLoginAsyncFail, std::move(onSuccess), std::move(onFail));
     bridge.AutoLoginAsync(flag);
 }
 
 void KovalinthSDKUserPayment::CheckLoginAsync(Action<KovalinthSDKNS::CheckLoginResult> onSuccess,
                                               FailAction onFail) {
-    checkLoginAsyncSuccess = std::move(onSuccess);
-    checkLoginAsyncFail = std::move(onFail);
+    Keep(checkLoginAsyncSuccess, checkLoginAsyncFail, std::move(onSuccess), std::move(onFail));
     bridge.CheckLoginAsync();
 }
 
 void KovalinthSDKUserPayment::LoginWithTypeAsync(KovalinthSDKNS::LoginType type,
                                                  Action<KovalinthSDKNS::LoginResult> onSuccess,
                                                  FailAction onFail) {
-    loginWithTypeAsyncSuccess = std::move(onSuccess);
-    loginWithTypeAsyncFail = std::move(onFail);
+    Keep(loginWithTypeAsyncSuccess, loginWithTypeAsyncFail, std::move(onSuccess), std::move(onFail));
     bridge.LoginWithTypeAsync(type);
 }
 
 void KovalinthSDKUserPayment::BindWithTypeAsync(KovalinthSDKNS::LoginType type,
                                                 Action<KovalinthSDKNS::UserInfoResult> onSuccess,
                                                 FailAction onFail) {
-    bindWithTypeAsyncSuccess = std::move(onSuccess);
-    bindWithTypeAsyncFail = std::move(onFail);
+    Keep(bindWithTypeAsyncSuccess, bindWithTypeAsyncFail, std::move(onSuccess), std::move(onFail));
     bridge.BindWithTypeAsync(type);
 }
 
 void KovalinthSDKUserPayment::UnbindWithTypeAsync(KovalinthSDKNS::LoginType type,
                                                   Action<KovalinthSDKNS::UserInfoResult> onSuccess,
                                                   FailAction onFail) {
-    unbindWithTypeAsyncSuccess = std::move(onSuccess);
-    unbindWithTypeAsyncFail = std::move(onFail);
+    Keep(unbindWithTypeAsyncSuccess, unbindWithTypeAsyncFail, std::move(onSuccess), std::move(onFail));
     bridge.UnbindWithTypeAsync(type);
 }
 
 void KovalinthSDKUserPayment::GetUserInfoAsync(Action<KovalinthSDKNS::UserInfoResult> onSuccess,
                                                FailAction onFail) {
-    getUserInfoAsyncSuccess = std::move(onSuccess);
-    getUserInfoAsyncFail = std::move(onFail);
+    Keep(getUserInfoAsyncSuccess, getUserInfoAsyncFail, std::move(onSuccess), std::move(onFail));
     bridge.GetUserInfoAsync();
 }
 
 void KovalinthSDKUserPayment::GetBindTransferCode(Action<KovalinthSDKNS::GetBindTransferCodeResult> onSuccess,
                                                   FailAction onFail) {
-    getBindTransferCodeSuccess = std::move(onSuccess);
-    getBindTransferCodeFail = std::move(onFail);
+    Keep(getBindTransferCodeSuccess, getBindTransferCodeFail, std::move(onSuccess), std::move(onFail));
     bridge.GetBindTransferCode();
 }
 
 void KovalinthSDKUserPayment::GenerateTransferCode(
     Action<KovalinthSDKNS::GenerateTransferCodeResult> onSuccess, FailAction onFail) {
-    generateTransferCodeSuccess = std::move(onSuccess);
-    generateTransferCodeFail = std::move(onFail);
+    Keep(generateTransferCodeSuccess, generateTransferCodeFail, std::move(onSuccess), std::move(onFail));
     bridge.GenerateTransferCode();
 }
 
 void KovalinthSDKUserPayment::BindTransferCode(const std::optional<std::string>& code,
                                                Action<KovalinthSDKNS::BindTransferCodeResult> onSuccess,
                                                FailAction onFail) {
-    bindTransferCodeSuccess = std::move(onSuccess);
-    bindTransferCodeFail = std::move(onFail);
+    Keep(bindTransferCodeSuccess, bindTransferCodeFail, std::move(onSuccess), std::move(onFail));
     bridge.BindTransferCode(code);
 }
 
