@@ -287,6 +287,16 @@ TEST_F(ReceiverTest, FacadeResultsReachTheFacade) {
     EXPECT_THAT(journal, ElementsAre("Config(1)", "Shared(success)", "ShareFailed(nothing to share)"));
 }
 
+TEST_F(ReceiverTest, AFacadeResultWithoutAPayloadDeliversNothing) {
+    for (const char* method :
+         {"sdkInitSuccess", "onlineConfigComplete", "onShowPrivacyOptionsForm", "shareFacebookAsyncFail"})
+        Send(method, "");
+    Deliver();
+    EXPECT_THAT(journal, IsEmpty());
+    EXPECT_FALSE(facade->IsInitialized());
+    EXPECT_TRUE(log.ContainsSubstring("KovalinthSDKCallback sdkInitSuccess: the payload is empty"));
+}
+
 TEST_F(ReceiverTest, AccountAnswersReachTheStoredActionOfTheirKindAndAnEmptyOneCarriesNoRecord) {
     Send("getUserInfoAsyncSuccess", R"({"gameId":"g7","loginInfo":[{"platform":"DEVICE","uniqeId":"d"}]})");
     Send("getUserInfoAsyncFail", "");
