@@ -23,21 +23,63 @@
 
 namespace {
 
-constexpr std::array methods{
-    "onRewardedVideoAdPlayStart", "onRewardedVideoAdPlayFail", "onRewardedVideoAdPlayClosed",
-    "onRewardedVideoAdPlayClicked", "onRewardedVideoAdLoaded", "onRewardedVideoAdLoadFailed", "onReward",
-    "onInterstitialAdShow", "onInterstitialAdClose", "onInterstitialAdClick", "onInterstitialAdLoaded",
-    "onInterstitialAdLoadFailed", "onInterstitialAdPlayFail", "onAdImpress", "onAdClick", "onAdLoaded",
-    "onAdLoadFailed", "onAppOpenAdTimeout", "onAppOpenAdShow", "onAppOpenAdClose", "onAppOpenAdClick",
-    "onAppOpenAdLoaded", "onAppOpenAdLoadFailed", "onAppOpenAdPlayFail", "onWebAdLoaded", "onWebAdLoadFailed",
-    "onWebAdClose", "onWebAdPlayStart", "onWebAdPlayFailed", "onWebAdReward", "onAdActive", "sdkInitSuccess",
-    "onlineConfigComplete", "onShowPrivacyOptionsForm", "setAttributionInfo", "shareFacebookAsyncSuccess",
-    "shareFacebookAsyncFail", "autoLoginSuccess", "autoLoginFail", "checkLoginSuccess", "checkLoginFail",
-    "loginWithTypeAsyncSuccess", "loginWithTypeAsyncFail", "bindWithTypeAsyncSuccess", "bindWithTypeAsyncFail",
-    "unbindWithTypeAsyncSuccess", "unbindWithTypeAsyncFail", "getUserInfoAsyncSuccess", "getUserInfoAsyncFail",
-    "getBindTransferCodeSuccess", "getBindTransferCodeFail", "generateTransferCodeSuccess",
-    "generateTransferCodeFail", "bindTransferCodeSuccess", "bindTransferCodeFail", "onSignOutSuccess",
-    "onSignOutFailed"};
+constexpr std::array methods{"onRewardedVideoAdPlayStart",
+                             "onRewardedVideoAdPlayFail",
+                             "onRewardedVideoAdPlayClosed",
+                             "onRewardedVideoAdPlayClicked",
+                             "onRewardedVideoAdLoaded",
+                             "onRewardedVideoAdLoadFailed",
+                             "onReward",
+                             "onInterstitialAdShow",
+                             "onInterstitialAdClose",
+                             "onInterstitialAdClick",
+                             "onInterstitialAdLoaded",
+                             "onInterstitialAdLoadFailed",
+                             "onInterstitialAdPlayFail",
+                             "onAdImpress",
+                             "onAdClick",
+                             "onAdLoaded",
+                             "onAdLoadFailed",
+                             "onAppOpenAdTimeout",
+                             "onAppOpenAdShow",
+                             "onAppOpenAdClose",
+                             "onAppOpenAdClick",
+                             "onAppOpenAdLoaded",
+                             "onAppOpenAdLoadFailed",
+                             "onAppOpenAdPlayFail",
+                             "onWebAdLoaded",
+                             "onWebAdLoadFailed",
+                             "onWebAdClose",
+                             "onWebAdPlayStart",
+                             "onWebAdPlayFailed",
+                             "onWebAdReward",
+                             "onAdActive",
+                             "sdkInitSuccess",
+                             "onlineConfigComplete",
+                             "onShowPrivacyOptionsForm",
+                             "setAttributionInfo",
+                             "shareFacebookAsyncSuccess",
+                             "shareFacebookAsyncFail",
+                             "autoLoginSuccess",
+                             "autoLoginFail",
+                             "checkLoginSuccess",
+                             "checkLoginFail",
+                             "loginWithTypeAsyncSuccess",
+                             "loginWithTypeAsyncFail",
+                             "bindWithTypeAsyncSuccess",
+                             "bindWithTypeAsyncFail",
+                             "unbindWithTypeAsyncSuccess",
+                             "unbindWithTypeAsyncFail",
+                             "getUserInfoAsyncSuccess",
+                             "getUserInfoAsyncFail",
+                             "getBindTransferCodeSuccess",
+                             "getBindTransferCodeFail",
+                             "generateTransferCodeSuccess",
+                             "generateTransferCodeFail",
+                             "bindTransferCodeSuccess",
+                             "bindTransferCodeFail",
+                             "onSignOutSuccess",
+                             "onSignOutFailed"};
 
 // Answers every static call with null.
 class SilentClass : public engine::StaticClass {
@@ -60,7 +102,8 @@ struct Harness {
         auto silent = std::make_shared<SilentClass>();
         engine.Interop().Register(sdk::KovalinthSDKBridgeAndroid::defaultClassName, silent);
         engine.Interop().Register(sdk::KovalinthSDKBridgeAndroid::defaultPlayerClassName, silent);
-        auto& facade = engine.world().CreateObject("KovalinthSDK").AddComponent<sdk::KovalinthSDK>(store.get());
+        auto& facade =
+            engine.world().CreateObject("KovalinthSDK").AddComponent<sdk::KovalinthSDK>(store.get());
         facade.configText = "config";
         engine.Step(frame);
         ads = game::KovalinthAds::Create();
@@ -71,7 +114,8 @@ struct Harness {
         sdk::KovalinthSDKAd::instance().SetAdActiveHandler([](const std::string&) {});
         auto& account = sdk::KovalinthSDKUserPayment::instance();
         account.SignOut(Reads<KovalinthSDKNS::SignOutResult>(), Reads<KovalinthSDKNS::State>());
-        account.AutoLoginAsync(true, Reads<KovalinthSDKNS::AutoLoginResult>(), Reads<KovalinthSDKNS::State>());
+        account.AutoLoginAsync(true, Reads<KovalinthSDKNS::AutoLoginResult>(),
+                               Reads<KovalinthSDKNS::State>());
         account.CheckLoginAsync(Reads<KovalinthSDKNS::CheckLoginResult>(), Reads<KovalinthSDKNS::State>());
         account.LoginWithTypeAsync(KovalinthSDKNS::LoginType::DEVICE, Reads<KovalinthSDKNS::LoginResult>(),
                                    Reads<KovalinthSDKNS::State>());
