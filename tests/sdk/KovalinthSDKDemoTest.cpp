@@ -5,6 +5,7 @@
 #include "sdk/base/AttributionHelper.h"
 #include "sdk/base/KovalinthSDK.h"
 #include "sdk/base/KovalinthSDKAd.h"
+#include "sdk/base/KovalinthSDKUserPayment.h"
 #include "sdk/bean/InitSuccessResult.h"
 #include "sdk/bean/OnlineConfigResult.h"
 #include "sdk/bean/State.h"
@@ -42,25 +43,6 @@ constexpr const char* initLine =
 constexpr const char* onlineConfigLine =
     "get online config complete {\"isSuccess\":true,\"data\":[{\"key\":\"mode\",\"value\":\"test\"}]}";
 
-// Hands the native side's answers that the panel waits for on to the facade.
-class FacadeAnswers : public engine::Component {
-public:
-    bool OnMessage(const std::string& method, const std::string& payload) override {
-        KovalinthSDK& facade = *KovalinthSDK::instance();
-        if (method == "sdkInitSuccess")
-            facade.initSuccess(KovalinthSDKNS::InitSuccessResult::FromJson(payload).value());
-        else if (method == "onlineConfigComplete")
-            facade.fetchComplete(engine::JsonUtility::FromJson<OnlineConfigResult>(payload).value());
-        else if (method == "onShowPrivacyOptionsForm")
-            facade.OnPrivacyOptionsFormResult(engine::JsonUtility::FromJson<State>(payload).value());
-        else if (method == "shareFacebookAsyncSuccess")
-            facade.shareFacebookAsyncSuccess();
-        else if (method == "shareFacebookAsyncFail")
-            facade.shareFacebookAsyncFail(engine::JsonUtility::FromJson<State>(payload).value());
-        return true;
-    }
-};
-
 // A rewarded listener that counts what reaches it.
 class CountingRewardListener : public KovalinthSDKRewardedVideoListener {
 public:
@@ -86,9 +68,6 @@ struct PanelBench {
         engine::GameObject& sdkObject = engine.world().CreateObject("KovalinthSDK");
         facade = &sdkObject.AddComponent<KovalinthSDK>();
         facade->configText = quietConfig;
-        facade->addCallbackComponent = [](engine::GameObject& nativeObject) {
-            nativeObject.AddComponent<FacadeAnswers>();
-        };
         panel = &engine.world().CreateObject("KovalinthSDKDemo").AddComponent<KovalinthSDKDemo>();
         panel->hasTestWeb = hasTestWeb;
     }
@@ -118,9 +97,27 @@ struct PanelBench {
     void Started() {
         ASSERT_TRUE(WaitFor(initLine));
         ASSERT_TRUE(WaitFor(onlineConfigLine));
+        ASSERT_TRUE(WaitForLineStartingWith("autologin success "));
+        ASSERT_TRUE(WaitForLineStartingWith("get Attribution  "));
     }
     bool WaitFor(const std::string& line) {
         return sdktest::RunUntil(engine, [&] { return Logged(line); });
+    }
+    // The last line that starts with `prefix`, or "<none>".
+    std::string LineStartingWith(const std::string& prefix) const {
+        const auto& lines = panel->LogLines();
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+            if (line->starts_with(prefix))
+                return *line;
+        return "<none>";
+    }
+    std::size_t Count(const std::string& prefix) const {
+        const auto& lines = panel->LogLines();
+        return static_cast<std::size_t>(std::count_if(
+            lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(prefix); }));
+    }
+    bool WaitForLineStartingWith(const std::string& prefix, std::size_t count = 1) {
+        return sdktest::RunUntil(engine, [&] { return Count(prefix) >= count; });
     }
     // The lines logged after the first `from` lines.
     std::vector<std::string> LinesFrom(std::size_t from) const {
@@ -258,13 +255,10 @@ TEST(KovalinthSDKDemo, TakesOverTheAdListenerSlotsAndLogsOneLinePerEvent) {
 
 TEST(KovalinthSDKDemo, LogsTheAttributionOnceItIsReported) {
     PanelBench bench;
-    bench.Frame();
-    KovalinthSDKNS::AttributionInfo info;
-    info.network = "Organic";
-    AttributionHelper::instance().SetInfo(info);
-    EXPECT_EQ(bench.panel->LogLines().back(),
-              "get Attribution  {\"attrid\":\"\",\"network\":\"Organic\",\"campaign\":\"\",\"adgroup\":\"\","
-              "\"creative\":\"\"}");
+    ASSERT_TRUE(bench.WaitForLineStartingWith("get Attribution  {"));
+    EXPECT_THAT(bench.LineStartingWith("get Attribution  "), HasSubstr("\"network\":\"Organic\""));
+    bench.panel->Press("print attribution info");
+    EXPECT_THAT(bench.panel->LogLines().back(), ::testing::StartsWith("info {\"attrid\":"));
 }
 
 TEST(KovalinthSDKDemo, AListenerLeftInTheAdsManagerAfterThePanelIsGoneWritesToTheEngineLogOnly) {
@@ -344,6 +338,7 @@ TEST(KovalinthSDKDemo, StartsTheChainOfInitAutoLoginAndRemoteConfiguration) {
     PanelBench bench;
     ASSERT_TRUE(bench.WaitFor(initLine));
     ASSERT_TRUE(bench.WaitFor(onlineConfigLine));
+    ASSERT_TRUE(bench.WaitForLineStartingWith("autologin success {\"gameId\":"));
 }
 
 TEST(KovalinthSDKDemo, ButtonsLogWhatTheyCallAndTheAnswer) {
@@ -367,7 +362,6 @@ TEST(KovalinthSDKDemo, ButtonsLogWhatTheyCallAndTheAnswer) {
         {"testLog", {"call testLog "}},
         {"ad_show", {}},
         {"purchase_event", {}},
-        {"print attribution info", {"info is null"}},
         {"share facebook image", {"share facebook image bytes-length:1330; base64String-length: 1776"}},
     };
     for (const auto& entry : cases) {
@@ -384,6 +378,8 @@ TEST(KovalinthSDKDemo, ButtonsLogWhatTheyCallAndTheAnswer) {
 TEST(KovalinthSDKDemo, TheRemoteConfigurationButtonCountsThePairsOnceTheyArrived) {
     PanelBench bench;
     ASSERT_TRUE(bench.panel->Press("online")); // before the native side starts
+    ASSERT_TRUE(bench.panel->Press("print attribution info"));
+    EXPECT_TRUE(bench.Logged("info is null"));
     EXPECT_TRUE(bench.Logged("get online config null"));
     ASSERT_TRUE(bench.WaitFor(onlineConfigLine));
     bench.panel->Press("online");
@@ -419,6 +415,42 @@ TEST(KovalinthSDKDemo, APressAfterTheFacadeIsGoneLogsThatItFailed) {
         EXPECT_EQ(bench.panel->LogLines().back(),
                   std::string(label) + " failed: the KovalinthSDK object is gone");
     }
+}
+
+TEST(KovalinthSDKDemo, AccountButtonsLogTheAnswersWithTheSessionTokenMasked) {
+    PanelBench bench;
+    bench.Started();
+    ASSERT_TRUE(bench.WaitForLineStartingWith("autologin success "));
+    bench.panel->Press("login with device");
+    ASSERT_TRUE(bench.WaitForLineStartingWith("login success "));
+    const std::optional<std::string> token = KovalinthSDKUserPayment::instance().GetSessionToken();
+    ASSERT_TRUE(token && token->size() == 32);
+    const std::string login = bench.LineStartingWith("login success ");
+    EXPECT_THAT(login, HasSubstr("\"sessionToken\":\"" + std::string(32, '*') + "\""));
+    EXPECT_THAT(login, ::testing::Not(HasSubstr(*token)));
+
+    bench.panel->Press("get accountid and token");
+    EXPECT_EQ(bench.panel->LogLines().back(), "sessionToekn is " + std::string(32, '*'));
+    const auto& lines = bench.panel->LogLines();
+    EXPECT_THAT(lines[lines.size() - 2], ::testing::StartsWith("gameAccountId is "));
+}
+
+TEST(KovalinthSDKDemo, BindTransferCodeUsesTheLastGeneratedCodeAndWaitsForOne) {
+    PanelBench bench;
+    bench.Started();
+    ASSERT_TRUE(bench.WaitForLineStartingWith("autologin success "));
+    const std::size_t before = bench.panel->LogLines().size();
+    bench.panel->Press("bind transfer code");
+    bench.engine.RunFrames(5);
+    EXPECT_EQ(bench.panel->LogLines().size(), before) << "no code generated yet: nothing happens";
+
+    for (int i = 0; i < 2; ++i) {
+        bench.panel->Press("generate transfer code");
+        ASSERT_TRUE(bench.WaitForLineStartingWith("generate transfer code success, ", i + 1));
+    }
+    bench.panel->Press("bind transfer code");
+    ASSERT_TRUE(bench.WaitForLineStartingWith("bind transfer code success, "))
+        << "the substitute accepts only the last code";
 }
 
 TEST(KovalinthSDKDemo, MasksATokenWithOneAsteriskPerCharacter) {

@@ -2,6 +2,7 @@
 
 #include "sdk/base/KovalinthSDK.h"
 #include "sdk/base/KovalinthSDKAd.h"
+#include "sdk/base/KovalinthSDKUserPayment.h"
 #include "sdk/demo/KovalinthSDKDemoHandlers.h"
 #include "sdk/demo/KovalinthSDKDemoListeners.h"
 
@@ -152,15 +153,20 @@ void KovalinthSDKDemo::Start() {
 void KovalinthSDKDemo::InitCallback(const KovalinthSDKNS::InitSuccessResult& result) {
     log("sdk init success  " + DemoJson(result) + " and test auto login");
     Attempt("UploadIntoGame", [] { DemoFacade().UploadIntoGame("s1", "server1", "n1", "name1"); });
-    AutoLogin(Bind(&KovalinthSDKDemo::OnInitAutoLoginSuccess), Bind(&KovalinthSDKDemo::OnInitAutoLoginFail));
+    Attempt("AutoLoginAsync", [this] {
+        DemoFacade();
+        KovalinthSDKUserPayment::instance().AutoLoginAsync(true,
+                                                           Bind(&KovalinthSDKDemo::OnInitAutoLoginSuccess),
+                                                           Bind(&KovalinthSDKDemo::OnInitAutoLoginFail));
+    });
 }
 
-void KovalinthSDKDemo::OnInitAutoLoginSuccess(const KovalinthSDKNS::AutoLoginResult& result) {
+void KovalinthSDKDemo::OnInitAutoLoginSuccess(const std::optional<KovalinthSDKNS::AutoLoginResult>& result) {
     log("autologin success " + DemoJson(result));
     Attempt("UploadRoleLogin", [] { DemoFacade().UploadRoleLogin("s2", "server2", "n2", "name2"); });
 }
 
-void KovalinthSDKDemo::OnInitAutoLoginFail(const KovalinthSDKNS::State& state) {
+void KovalinthSDKDemo::OnInitAutoLoginFail(const std::optional<KovalinthSDKNS::State>& state) {
     log("autologin fail " + DemoJson(state));
 }
 

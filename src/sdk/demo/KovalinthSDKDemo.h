@@ -82,8 +82,8 @@ protected:
     void Update() override;
 
 private:
-    void OnInitAutoLoginSuccess(const KovalinthSDKNS::AutoLoginResult& result);
-    void OnInitAutoLoginFail(const KovalinthSDKNS::State& state);
+    void OnInitAutoLoginSuccess(const std::optional<KovalinthSDKNS::AutoLoginResult>& result);
+    void OnInitAutoLoginFail(const std::optional<KovalinthSDKNS::State>& state);
     void OnAdActive(const std::string& payload);
     void OnRemoteConfig(const OnlineConfigResult& result);
     void OnPrivacyOptionsFormResult(const KovalinthSDKNS::State& state);
@@ -93,9 +93,6 @@ private:
     void Draw(engine::ImGuiLayer& gui);
     // Runs `call`; an error of the native side becomes a log line naming `what`.
     void Attempt(const std::string& what, const std::function<void()>& call);
-    // The account's automatic login with the flag true.
-    void AutoLogin(std::function<void(const KovalinthSDKNS::AutoLoginResult&)> onSuccess,
-                   std::function<void(const KovalinthSDKNS::State&)> onFail);
     // `handler` bound to this panel; a call after the panel is gone does nothing.
     template <class... Args> std::function<void(Args...)> Bind(void (KovalinthSDKDemo::*handler)(Args...));
     // `call` that does nothing once the panel is gone.

@@ -3,6 +3,7 @@
 #include "sdk/base/AdapterInterface.h"
 #include "sdk/base/KovalinthSDK.h"
 #include "sdk/base/KovalinthSDKAd.h"
+#include "sdk/base/KovalinthSDKUserPayment.h"
 #include "sdk/bean/CustomEvent.h"
 #include "sdk/demo/DemoSampleImage.h"
 #include "sdk/demo/KovalinthSDKDemoHandlers.h"
@@ -23,6 +24,12 @@ namespace {
 constexpr const char* sampleShareLink = "https://www.example.com/coin-merge";
 constexpr const char* sampleEventName = "test_event";
 constexpr const char* sampleOrderId = "GPA.3312-5648-2907-41532";
+
+// The account object, which goes with the facade.
+KovalinthSDKUserPayment& Account() {
+    DemoFacade();
+    return KovalinthSDKUserPayment::instance();
+}
 
 // The ads manager, which goes with the facade.
 BridgeAdapterInterface& Ads() {
@@ -249,35 +256,81 @@ void KovalinthSDKDemo::AddInformationButtons(std::vector<Button>& list) {
                     }});
 }
 
-void KovalinthSDKDemo::AutoLogin(std::function<void(const KovalinthSDKNS::AutoLoginResult&)>,
-                                 std::function<void(const State&)>) {
-    log("autologin is not available: this build has no account operations");
-}
-
 void KovalinthSDKDemo::AddAccountButtons(std::vector<Button>& list) {
-    static constexpr const char* labels[] = {"autologin",
-                                             "check login",
-                                             "login with device",
-                                             "login with facebook",
-                                             "login with google play or game center",
-                                             "bind with device",
-                                             "bind with facebook",
-                                             "bind with google play or game center",
-                                             "unbind with device",
-                                             "unbind with facebook",
-                                             "unbind with google play or game center",
-                                             "get accountid and token",
-                                             "get user info",
-                                             "logout",
-                                             "signOut",
-                                             "get bind transfer code",
-                                             "generate transfer code",
-                                             "bind transfer code"};
-    for (const char* label : labels) {
-        list.push_back({label, false, [this, label = std::string(label)] {
-                            log(label + " is not available: this build has no account operations");
+    using namespace KovalinthSDKNS;
+    list.push_back({"autologin", false, [this] {
+                        Account().AutoLoginAsync(true,
+                                                 Logs<std::optional<AutoLoginResult>>("autologin success "),
+                                                 Logs<std::optional<State>>("autologin fail "));
+                    }});
+    list.push_back({"check login", false, [this] {
+                        Account().CheckLoginAsync(
+                            Logs<std::optional<CheckLoginResult>>("check login success "),
+                            Logs<std::optional<State>>("check login fail "));
+                    }});
+    const std::pair<const char*, LoginType> kinds[] = {
+        {"device", LoginType::DEVICE},
+        {"facebook", LoginType::FACEBOOK},
+        {"google play or game center", LoginType::GOOGLE_PLAY}};
+    for (const auto& [name, type] : kinds) {
+        list.push_back({std::string("login with ") + name, false, [this, type = type] {
+                            Account().LoginWithTypeAsync(type,
+                                                         Logs<std::optional<LoginResult>>("login success "),
+                                                         Logs<std::optional<State>>("login fail "));
                         }});
     }
+    for (const auto& [name, type] : kinds) {
+        list.push_back({std::string("bind with ") + name, false, [this, type = type] {
+                            Account().BindWithTypeAsync(type,
+                                                        Logs<std::optional<UserInfoResult>>("bind success "),
+                                                        Logs<std::optional<State>>("bind fail "));
+                        }});
+    }
+    for (const auto& [name, type] : kinds) {
+        list.push_back({std::string("unbind with ") + name, false, [this, type = type] {
+                            Account().UnbindWithTypeAsync(
+                                type, Logs<std::optional<UserInfoResult>>("unbind success "),
+                                Logs<std::optional<State>>("unbind fail "));
+                        }});
+    }
+    list.push_back({"get accountid and token", false, [this] {
+                        log("gameAccountId is " + std::to_string(Account().GetGameAccountId()));
+                        log("sessionToekn is " + Mask(Account().GetSessionToken().value_or("")));
+                    }});
+    list.push_back({"get user info", false, [this] {
+                        log("gameAccountId is " + std::to_string(Account().GetGameAccountId()));
+                        Account().GetUserInfoAsync(
+                            Logs<std::optional<UserInfoResult>>("get user info success "),
+                            Logs<std::optional<State>>("get user info fail "));
+                    }});
+    list.push_back({"logout", false, [] { Account().Logout(); }});
+    list.push_back({"signOut", false, [this] {
+                        Account().SignOut(Logs<std::optional<SignOutResult>>("sign out success, "),
+                                          Logs<std::optional<State>>("sign out failed, "));
+                    }});
+    list.push_back(
+        {"get bind transfer code", false, [this] {
+             Account().GetBindTransferCode(
+                 Logs<std::optional<GetBindTransferCodeResult>>("get bind transfer code success, "),
+                 Logs<std::optional<State>>("get bind transfer code fail, "));
+         }});
+    list.push_back({"generate transfer code", false, [this] {
+                        Account().GenerateTransferCode(
+                            Guarded([this](const std::optional<GenerateTransferCodeResult>& result) {
+                                log("generate transfer code success, " + DemoJson(result));
+                                if (result)
+                                    lastTransferCode = result->transferCode;
+                            }),
+                            Logs<std::optional<State>>("generate transfer code fail, "));
+                    }});
+    list.push_back({"bind transfer code", false, [this] {
+                        if (!lastTransferCode)
+                            return;
+                        Account().BindTransferCode(
+                            lastTransferCode,
+                            Logs<std::optional<BindTransferCodeResult>>("bind transfer code success, "),
+                            Logs<std::optional<State>>("bind transfer code fail, "));
+                    }});
 }
 
 void KovalinthSDKDemo::AddShareButtons(std::vector<Button>& list) {
