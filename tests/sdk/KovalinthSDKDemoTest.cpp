@@ -151,8 +151,8 @@ TEST(KovalinthSDKDemo, SizesItsButtonsFromTheScreenAndATapOnAButtonRunsItsOperat
     bench.Tap(bench.SlotCentre(0));
     EXPECT_THAT(bench.LinesFrom(before + 2),
                 ElementsAre("call get ump parameters", "isEuropean: False", "isGDPR: False",
-                            "canRequestAds: False", "canShowPersonalizedGoogleAds: False",
-                            "canShowGoogleAds: False", "canShowLimitedGoogleAds: False"));
+                            "canRequestAds: True", "canShowPersonalizedGoogleAds: True",
+                            "canShowGoogleAds: True", "canShowLimitedGoogleAds: False"));
 
     bench.Tap({bench.SlotCentre(0).x + 540.0f, bench.SlotCentre(0).y});
     EXPECT_EQ(bench.panel->LogLines().size(), before + 9) << "beside the buttons nothing is pressed";
