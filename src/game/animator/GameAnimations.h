@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/anim/AnimationClip.h"
+#include "game/animator/AnimationData.h"
+
+#include <vector>
+
+namespace engine {
+class Animator;
+} // namespace engine
+
+namespace game {
+
+class AnimatorWithEvents;
+
+// One state of an animated object: the clip its animator plays and that clip's entry in the clip table,
+// with the same name and length.
+struct AnimationState {
+    AnimationData data;
+    engine::AnimationClip clip;
+};
+
+// The states of one animated object.
+struct AnimationSet {
+    std::vector<AnimationState> states;
+
+    // Adds every clip to `animator` as a state, the first one as its default state.
+    void AddTo(engine::Animator& animator) const;
+    // The same, and hands `player` the clip table; call before the object becomes active.
+    void AddTo(engine::Animator& animator, AnimatorWithEvents& player) const;
+    std::vector<AnimationData> ClipTable() const;
+};
+
+// The animations of the game's objects, in one place: the states, clip lengths and event ids the game's
+// code relies on, with simple visual tracks on the animated object itself.
+class GameAnimations {
+public:
+    // Seconds into "intro" of its events 0, 1 and 2, as fractions of its length: where the skips jump to.
+    static constexpr float introSkipPoints[] = {0.15f, 0.32f, 0.5f};
+
+    // "merge": the flash where two items merged, fading out (a colour target on the effect).
+    static AnimationSet MergeEffect();
+    // "Start": the closed safe, the default state; "safe_boom": the safe bursts open.
+    static AnimationSet Safe();
+    // "intro": the launch animation, fading in; events 0, 1 and 2 at `introSkipPoints`.
+    static AnimationSet Intro();
+    // "bonus_active": the chapter-bonus icon pulses once.
+    static AnimationSet BonusIcon();
+};
+
+} // namespace game
