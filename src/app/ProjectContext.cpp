@@ -1,5 +1,6 @@
 #include "app/ProjectContext.h"
 
+#include "app/art/SpriteLibrary.h"
 #include "app/templates/Templates.h"
 #include "engine/core/Engine.h"
 #include "engine/di/Injection.h"
@@ -37,6 +38,7 @@ ProjectContext::ProjectContext(engine::Engine& engine, const std::string& dataDi
     installer.mData = data;
 
     installer.InstallBindings(container);
+    container.BindInstance<game::ISpriteSource>(engine.Service<SpriteLibrary>());
     container.Build();
     Inject(root);
     root.OnDestroyed([this] {
