@@ -23,8 +23,8 @@ struct NamedArt {
 // - icons: "IconEnergy", "IconMoney", "IconInfinity", "IconStar", "IconLock", "IconGear", "IconCrowbar",
 //   "IconMagnet", "IconDoubling", "IconGift", "IconSafe", "IconPlay", "IconClose", "IconAd", "IconStarOff",
 //   "IconSound", "IconMusic", "IconVibration", "IconHome", "IconCheck";
-// - interface: "Panel", "ButtonGreen", "ButtonBlue", "ButtonOrange", "ButtonGrey", "ProgressFrame",
-//   "ProgressFill", "Ribbon", "Row", "SwitchOff", "SwitchOn", "Badge", "Shine";
+// - interface: "Panel", "ButtonGreen", "ButtonBlue", "ButtonOrange", "ButtonGrey", "CounterPill",
+//   "ProgressFrame", "ProgressFill", "Ribbon", "Row", "SwitchOff", "SwitchOn", "Badge", "Shine";
 // - effects: "Combo0" ... "Combo6" (reading "x2" ... "x8"), "Merge0" ... "Merge3", "AimDot",
 //   "DangerLine", "ParticleMoney", "ParticleEnergy".
 std::vector<NamedArt> DrawGameArt();

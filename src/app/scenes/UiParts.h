@@ -10,6 +10,7 @@ class Canvas;
 class GameObject;
 class Image;
 class RectTransform;
+class TextLabel;
 class Transform;
 class World;
 } // namespace engine
@@ -20,10 +21,20 @@ namespace app {
 // only once the scene has injected them.
 engine::Canvas& AddCanvas(engine::World& world, const std::string& name);
 
+// An empty UI rectangle under `parent`: anchored between `anchorMin` and `anchorMax` (fractions of the
+// parent), placed at `position` from the anchors with `size` (canvas pixels).
+engine::RectTransform& AddRect(engine::Transform& parent, const std::string& name, engine::Vector2 anchorMin,
+                               engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size);
+
 // A plain coloured image under `parent`: anchored between `anchorMin` and `anchorMax` (fractions of the
 // parent), placed at `position` from the anchors with `size` (canvas pixels). It does not take the pointer.
 engine::Image& AddPanel(engine::Transform& parent, const std::string& name, engine::Vector2 anchorMin,
                         engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size,
                         engine::Color color);
+
+// A text under `parent`, centred at `position` from the parent's centre with `size` (canvas pixels), in the
+// regular face at `fontSize` (canvas pixels). It does not take the pointer.
+engine::TextLabel& AddText(engine::Transform& parent, const std::string& name, const std::string& text,
+                           engine::Vector2 position, engine::Vector2 size, int fontSize);
 
 } // namespace app
