@@ -137,7 +137,7 @@ SlicedCanvas ChapterArt::DrawCard(int chapter, bool closed, engine::FontCache& f
     const float margin = 8.0f;
     PixelCanvas canvas(CardWidth, CardHeight);
     Rect outer{margin, margin - 2, w - 2 * margin, h - 2 * margin};
-    Shape card = Shape::RoundedRect(outer, 28);
+    Shape card = Shape::RoundedRect(outer, 24);
     if (closed)
         canvas.Fill(card, Paint::Linear({0, outer.y}, {0, outer.y + outer.height}, Palette::ButtonGrey.top,
                                         Palette::ButtonGrey.bottom));
@@ -149,7 +149,7 @@ SlicedCanvas ChapterArt::DrawCard(int chapter, bool closed, engine::FontCache& f
     canvas.Stroke(card, 5.0f, Paint::Linear({0, outer.y}, {0, outer.y + outer.height}, rim.light, rim.dark));
     canvas.Stroke(card, 1.5f, rim.deep);
 
-    Rect thumb{outer.x + 14, outer.y + 14, 220, outer.height - 28};
+    Rect thumb{outer.x + 12, outer.y + 10, 190, outer.height - 20};
     PixelCanvas scene = FramedScene(chapter, CardWidth, CardHeight, thumb, 18, thumb.height * 1.02f, fonts);
     Shape thumbShape = Shape::RoundedRect(thumb, 18);
     if (closed)
@@ -160,7 +160,7 @@ SlicedCanvas ChapterArt::DrawCard(int chapter, bool closed, engine::FontCache& f
                   Paint::Linear({0, thumb.y}, {0, thumb.y + thumb.height}, rim.light, rim.dark));
     canvas.DropShadow({0, 4}, 5, Palette::Shadow.WithAlpha(0.45f));
     const int left = static_cast<int>(thumb.x + thumb.width) + 20;
-    return {std::move(canvas), {left, 40, 40, 40}};
+    return {std::move(canvas), {left, 0, 40, 0}};
 }
 
 PixelCanvas ChapterArt::DrawItemIcon(int chapter, int item, engine::FontCache& fonts) {

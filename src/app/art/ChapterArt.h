@@ -20,8 +20,8 @@ inline constexpr int Chapters = 5;
 inline constexpr int ItemsPerChapter = 4;
 inline constexpr int PictureWidth = 880; // canvas pixels
 inline constexpr int PictureHeight = 600;
-inline constexpr int CardWidth = 960; // canvas pixels, stretched by its insets
-inline constexpr int CardHeight = 180;
+inline constexpr int CardWidth = 1000; // canvas pixels; stretched in width only, by its insets
+inline constexpr int CardHeight = 136;
 
 // "Chapter0" ... "Chapter4".
 std::string PictureName(int chapter);

@@ -229,8 +229,8 @@ PixelCanvas UiArt::DrawShine() {
         float reach = size * 0.5f;
         canvas.Fill(Shape::Polygon({centre, centre + dir * reach + side * (reach * 0.16f),
                                     centre + dir * reach - side * (reach * 0.16f)}),
-                    Paint::Radial(centre, reach, Palette::Gold.shine.WithAlpha(0.55f),
-                                  Palette::Gold.light.WithAlpha(0.0f)));
+                    Paint::Radial(centre, reach, Palette::Gold.light.WithAlpha(0.8f),
+                                  Palette::Gold.mid.WithAlpha(0.0f)));
     }
     canvas.Blur(3);
     canvas.Fill(Shape::Circle(centre, size * 0.32f),
