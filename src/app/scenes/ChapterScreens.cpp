@@ -156,20 +156,15 @@ void BuildChapterScreens(engine::Engine& engine) {
     ProjectContext& context = engine.Service<ProjectContext>();
     auto& popups = context.Container().Resolve<game::MPopup>();
 
-    engine::Canvas& screens = AddCanvas(engine.world(), "ChapterScreens");
-    screens.sortingOrder = screenCanvasOrder;
+    engine::Canvas& screens = AddScreenCanvas(engine.world(), "ChapterScreens", screenCanvasOrder);
     BuildChapterScreen(screens.transform(), art, popups);
     BuildChapterList(screens.transform(), art);
 
-    engine::Canvas& dialogs = AddCanvas(engine.world(), "ChapterDialogs");
-    dialogs.sortingOrder = dialogCanvasOrder;
+    engine::Canvas& dialogs = AddScreenCanvas(engine.world(), "ChapterDialogs", dialogCanvasOrder);
     BuildItemCard(dialogs.transform(), art);
     BuildSlotDialog(dialogs.transform(), art);
 
-    for (engine::Canvas* canvas : {&screens, &dialogs}) {
-        context.Inject(canvas->gameObject());
-        canvas->gameObject().SetActive(true);
-    }
+    Start(context, {&screens, &dialogs});
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "app/scenes/ScreenParts.h"
 
+#include "app/ProjectContext.h"
 #include "app/art/Palette.h"
 #include "app/art/SpriteLibrary.h"
 #include "app/scenes/UiParts.h"
@@ -8,6 +9,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/text/Font.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
@@ -34,6 +36,19 @@ engine::RectTransform& Stretched(engine::Transform& parent, const std::string& n
 }
 
 } // namespace
+
+engine::Canvas& ScreenParts::AddScreenCanvas(engine::World& world, const std::string& name, int order) {
+    engine::Canvas& canvas = AddCanvas(world, name);
+    canvas.sortingOrder = order;
+    return canvas;
+}
+
+void ScreenParts::Start(ProjectContext& context, std::initializer_list<engine::Canvas*> canvases) {
+    for (engine::Canvas* canvas : canvases) {
+        context.Inject(canvas->gameObject());
+        canvas->gameObject().SetActive(true);
+    }
+}
 
 ScreenParts::PopupFrame ScreenParts::AddPopupFrame(engine::Transform& screen, const SpriteLibrary& art,
                                                    const std::string& name, engine::Color backdrop,

@@ -3,9 +3,11 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace engine {
+class Canvas;
 class GameObject;
 class Image;
 class RectTransform;
@@ -13,6 +15,7 @@ class Slider;
 class TextLabel;
 class Toggle;
 class Transform;
+class World;
 } // namespace engine
 
 namespace game {
@@ -22,6 +25,7 @@ class SpecialButton;
 
 namespace app {
 
+class ProjectContext;
 class SpriteLibrary;
 
 // Pieces of the dialogs and screens built in code, in the look of the art set: dialogs and screens with
@@ -36,6 +40,11 @@ inline constexpr int textFontSize = 40;
 // it.
 inline constexpr int screenCanvasOrder = 5;
 inline constexpr int dialogCanvasOrder = 20;
+
+// A canvas of the screens over the reference area at `order` among the canvases; inactive until `Start`.
+engine::Canvas& AddScreenCanvas(engine::World& world, const std::string& name, int order);
+// Injects each canvas's objects from the project-wide container and activates it, so that they wake.
+void Start(ProjectContext& context, std::initializer_list<engine::Canvas*> canvases);
 
 // The parts of a popup built by `AddPopupFrame`.
 struct PopupFrame {

@@ -161,20 +161,15 @@ void BuildSettingsScreens(engine::Engine& engine) {
     const SpriteLibrary& art = engine.Service<SpriteLibrary>();
     ProjectContext& context = engine.Service<ProjectContext>();
 
-    engine::Canvas& menu = AddCanvas(engine.world(), "Menu");
-    menu.sortingOrder = menuCanvasOrder;
+    engine::Canvas& menu = AddScreenCanvas(engine.world(), "Menu", menuCanvasOrder);
     BuildMenuButton(menu.transform(), art);
 
-    engine::Canvas& dialogs = AddCanvas(engine.world(), "Dialogs");
-    dialogs.sortingOrder = dialogCanvasOrder;
+    engine::Canvas& dialogs = AddScreenCanvas(engine.world(), "Dialogs", dialogCanvasOrder);
     BuildSettings(dialogs.transform(), art);
     BuildRateUs(dialogs.transform(), art);
     BuildSmallDialogs(dialogs.transform(), art);
 
-    for (engine::Canvas* canvas : {&menu, &dialogs}) {
-        context.Inject(canvas->gameObject());
-        canvas->gameObject().SetActive(true);
-    }
+    Start(context, {&menu, &dialogs});
 }
 
 } // namespace app
