@@ -116,12 +116,18 @@ void Brushes::Label(PixelCanvas& canvas, engine::FontCache& fonts, std::string_v
         size -= 2;
     const engine::Font& font = fonts.Get(engine::FontFace::Bold, size);
     float half = static_cast<float>(size) * 0.4f;
-    PixelCanvas layer(canvas.Width(), canvas.Height());
-    layer.DrawText(font, text, centre,
-                   Paint::Linear({centre.x, centre.y - half}, {centre.x, centre.y + half}, top, bottom),
+    // A layer just big enough for the text, its outline and the drop below it, at whole pixels of the canvas.
+    const Vector2 extent = font.Measure(text);
+    const float margin = outlineWidth * 2.0f + 6.0f;
+    const Vector2 origin{std::floor(centre.x - extent.x * 0.5f - margin),
+                         std::floor(centre.y - extent.y * 0.5f - margin)};
+    PixelCanvas layer(static_cast<int>(std::ceil(extent.x + 2.0f * margin)) + 1,
+                      static_cast<int>(std::ceil(extent.y + 2.0f * margin)) + 1);
+    const Vector2 at = centre - origin;
+    layer.DrawText(font, text, at, Paint::Linear({at.x, at.y - half}, {at.x, at.y + half}, top, bottom),
                    engine::TextAlign::Center, {outlineWidth, outline});
     layer.DropShadow({0, outlineWidth * 0.8f + 1.0f}, 2.0f, outline.WithAlpha(0.6f));
-    canvas.Composite(layer);
+    canvas.Composite(layer, origin);
 }
 
 void Brushes::Bolt(PixelCanvas& canvas, Vector2 centre, float size) {
