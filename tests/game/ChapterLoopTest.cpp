@@ -1,5 +1,7 @@
 #include "MainScreens.h"
 
+#include "app/ChapterAutoPlayer.h"
+
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "game/managers/MGame.h"
@@ -8,16 +10,18 @@
 #include "game/ui/popups/ChapterItemInfoPopup.h"
 #include "game/ui/popups/ChapterPopup.h"
 #include "game/ui/popups/ChapterUpgradePopup.h"
+#include "game/ui/popups/RateUsPopup.h"
 
 namespace {
 
 class ChapterLoop : public MainScreens {
 protected:
-    engine::Transform& Named(const std::string& name) {
-        engine::GameObject* object = game.Engine().world().Find(name);
-        if (!object)
-            throw std::logic_error("ChapterLoop: the scene has no object named " + name);
-        return object->transform();
+    engine::RectTransform& BackButton() {
+        engine::GameObject* back =
+            Get<game::ChapterUpgradePopup>().body.Get()->gameObject().FindChild("BackButton");
+        if (!back)
+            throw std::logic_error("ChapterLoop: the chapter list has no back button");
+        return static_cast<engine::RectTransform&>(back->transform());
     }
     void Grant(int money) { Data().Money.SetValue(Data().Money.Value() + static_cast<float>(money)); }
 };
@@ -44,7 +48,7 @@ TEST_F(ChapterLoop, APlayerBuysEveryItemAndTheNextChapterTwiceThroughTheScreens)
             EXPECT_EQ(card.title.Get()->text, item.Title);
             Tap(*card.closeButton.Get());
             EXPECT_FALSE(card.IsOpen());
-            Tap(Named("BackButton"));
+            Tap(BackButton());
             EXPECT_FALSE(list.IsOpen());
         }
         EXPECT_FLOAT_EQ(Data().Money.Value(), 0.0f);
@@ -54,7 +58,7 @@ TEST_F(ChapterLoop, APlayerBuysEveryItemAndTheNextChapterTwiceThroughTheScreens)
         Tap(*list.GetChapterLine(chapter + 1).buyButton.Get());
         EXPECT_EQ(Data().OpenChapter.Value(), chapter + 1);
         EXPECT_EQ(Data().OpenChapterItem.Value(), -1);
-        Tap(Named("BackButton"));
+        Tap(BackButton());
         EXPECT_EQ(screen.chapterName.Get()->text, "Chapter " + std::to_string(chapter + 2));
         EXPECT_FLOAT_EQ(screen.slider.Get()->Value(), 0.0f);
 
@@ -66,6 +70,31 @@ TEST_F(ChapterLoop, APlayerBuysEveryItemAndTheNextChapterTwiceThroughTheScreens)
         EXPECT_FALSE(mode.Value());
     }
     EXPECT_EQ(Data().OpenChapter.Value(), 2);
+}
+
+TEST_F(ChapterLoop, TheTestPlayerBuysWhatItCanAffordOnTheScreensAndContinuesToTheBoard) {
+    app::AddChapterAutoPlayer(game.Engine(), BackButton());
+    CompleteTutorialSteps(3); // so that the first item card is followed by the rating dialog
+    auto& screen = Get<game::ChapterPopup>();
+    auto& mode = game.Resolve<game::MGame>().IsGameMode;
+    const auto& first = chapters->Chapters[0];
+    Grant(first.ChapterItems[0].Cost + first.ChapterItems[1].Cost + 3);
+    game.RunSeconds(20.0f);
+    EXPECT_EQ(Data().OpenChapterItem.Value(), 1);
+    EXPECT_FLOAT_EQ(Data().Money.Value(), 3.0f);
+    EXPECT_EQ(Data().CountShowRateUs.Value(), 1);
+    EXPECT_FALSE(Get<game::RateUsPopup>().IsOpen());
+    EXPECT_FALSE(screen.IsOpen());
+    EXPECT_TRUE(mode.Value());
+
+    // After the next round: the rest of the chapter and the next chapter.
+    Grant(first.ChapterItems[2].Cost + first.ChapterItems[3].Cost + chapters->Chapters[1].Cost);
+    Open<game::ChapterPopup>();
+    game.RunSeconds(30.0f);
+    EXPECT_EQ(Data().OpenChapter.Value(), 1);
+    EXPECT_EQ(Data().OpenChapterItem.Value(), -1);
+    EXPECT_FALSE(screen.IsOpen());
+    EXPECT_TRUE(mode.Value());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/scenes/ChapterScreens.h"
 
+#include "app/ChapterAutoPlayer.h"
 #include "app/ProjectContext.h"
 #include "app/art/ChapterArt.h"
 #include "app/art/Palette.h"
@@ -9,6 +10,7 @@
 #include "app/templates/ChapterTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -94,7 +96,8 @@ game::ChapterPopup& BuildChapterScreen(engine::Transform& screen, const SpriteLi
     return popup;
 }
 
-game::ChapterUpgradePopup& BuildChapterList(engine::Transform& screen, const SpriteLibrary& art) {
+// The list and its back button.
+engine::RectTransform& BuildChapterList(engine::Transform& screen, const SpriteLibrary& art) {
     PopupFrame frame = AddPopupFrame(screen, art, "ChapterUpgradePopup", screenBackdrop);
     auto& popup = frame.object->AddComponent<game::ChapterUpgradePopup>();
     AttachPopup(popup, frame);
@@ -107,9 +110,10 @@ game::ChapterUpgradePopup& BuildChapterList(engine::Transform& screen, const Spr
     layout.spacing = listSpacing;
     layout.childAlignment = engine::ChildAlignment::UpperCenter;
     popup.content = &rows;
-    AddGameButton(body, art, "BackButton", "ButtonBlue", backAt, backSize, "Back")
-        .onClick.AddListener([&popup] { popup.Close(); });
-    return popup;
+    game::SpecialButton& back =
+        AddGameButton(body, art, "BackButton", "ButtonBlue", backAt, backSize, "Back");
+    back.onClick.AddListener([&popup] { popup.Close(); });
+    return static_cast<engine::RectTransform&>(back.transform());
 }
 
 void BuildItemCard(engine::Transform& screen, const SpriteLibrary& art) {
@@ -158,13 +162,16 @@ void BuildChapterScreens(engine::Engine& engine) {
 
     engine::Canvas& screens = AddScreenCanvas(engine.world(), "ChapterScreens", screenCanvasOrder);
     BuildChapterScreen(screens.transform(), art, popups);
-    BuildChapterList(screens.transform(), art);
+    engine::RectTransform& listBack = BuildChapterList(screens.transform(), art);
 
     engine::Canvas& dialogs = AddScreenCanvas(engine.world(), "ChapterDialogs", dialogCanvasOrder);
     BuildItemCard(dialogs.transform(), art);
     BuildSlotDialog(dialogs.transform(), art);
 
     Start(context, {&screens, &dialogs});
+    const auto* options = engine.TryService<engine::CommandLine>();
+    if (options && options->HasFlag("--autoplay"))
+        AddChapterAutoPlayer(engine, listBack);
 }
 
 } // namespace app
