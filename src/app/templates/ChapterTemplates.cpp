@@ -161,8 +161,8 @@ void BuildChapterLine(engine::GameObject& root) {
     AddThumbLock(fin.transform(), art);
     line.nextChapterId = &LeftAligned(AddCaption(CardTextBox(fin.transform(), "Id", 30.0f, 330.0f, 54.0f),
                                                  "Text", "", {}, {330.0f, 54.0f}, cardTitleSize));
-    engine::RectTransform& price = CardTextBox(fin.transform(), "Price", 30.0f, 200.0f, 54.0f);
-    price.SetAnchoredPosition({cardTextLeft + 440.0f, 30.0f});
+    engine::RectTransform& price = AddRect(fin.transform(), "Price", {0.0f, 0.5f}, {0.0f, 0.5f},
+                                           {cardTextLeft + 440.0f, 30.0f}, {200.0f, 54.0f});
     AddPicture(price, "Icon", art.Get("IconMoney"), {-70.0f, 0.0f}, {54.0f, 54.0f});
     line.nextCost = &LeftAligned(AddCaption(price, "Cost", "", {30.0f, 0.0f}, {140.0f, 54.0f}, 40));
     line.buySlider = &AddBar(CardTextBox(fin.transform(), "Bar", -32.0f, 520.0f, 44.0f), art, "Slider", {},
