@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/demo/EngineDemo.h"
+#include "app/scenes/SdkDemoScene.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
@@ -8,6 +9,10 @@ int main(int argc, char** argv) {
     return engine::Application::Main(argc, argv, "Coin Merge", [](engine::Engine& engine) {
         if (engine.Service<engine::CommandLine>().HasFlag("--engine-demo")) {
             app::StartEngineDemo(engine);
+            return;
+        }
+        if (engine.Service<engine::CommandLine>().HasFlag("--sdk-demo")) {
+            app::StartSdkDemo(engine);
             return;
         }
         app::GameOptions options;

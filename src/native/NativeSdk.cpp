@@ -81,7 +81,7 @@ NativeSdk::NativeSdk(std::string className, NativeContext& sharedContext)
                                     refusal = {2, "privacy options are not required"};
                                     return std::string();
                                 }
-                                return Dump({{"code", 0}, {"msg", "dismissed"}});
+                                return Dump({{"code", 200}, {"msg", "dismissed"}});
                             });
         return InteropValue();
     });
@@ -167,9 +167,14 @@ std::string NativeSdk::StaticInfo() const {
 
 std::string NativeSdk::UmpParameters() const {
     const bool required = context.settings.privacyOptionsRequired;
-    return Dump({{"gdprApplies", required},
-                 {"debugGeography", debugGeography},
-                 {"consentStatus", required ? "OBTAINED" : "NOT_REQUIRED"}});
+    // A consented user inside the consent region when the privacy options are required, else outside it.
+    return Dump({{"isEuropean", required},
+                 {"isGDPR", required},
+                 {"canRequestAds", true},
+                 {"canShowPersonalizedGoogleAds", !required},
+                 {"canShowGoogleAds", true},
+                 {"canShowLimitedGoogleAds", required},
+                 {"debugGeography", debugGeography}});
 }
 
 } // namespace native

@@ -40,19 +40,7 @@ struct GuiScene {
     ImGuiLayer& gui = scene.engine.EmplaceService<ImGuiLayer>(scene.engine, scene.renderer, nullptr);
     ButtonPanel& panel = scene.engine.world().CreateObject("panel").AddComponent<ButtonPanel>();
 
-    void Mouse(Uint32 type, ImVec2 at) {
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = static_cast<Sint32>(at.x);
-            event.motion.y = static_cast<Sint32>(at.y);
-        } else {
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = static_cast<Sint32>(at.x);
-            event.button.y = static_cast<Sint32>(at.y);
-        }
-        scene.events.Publish(event);
-    }
+    void Mouse(Uint32 type, ImVec2 at) { enginetest::PublishMouse(scene.events, type, at.x, at.y); }
 };
 
 // Pixels not left black by the clear.

@@ -116,4 +116,20 @@ constexpr SDL_Color blue{0, 0, 255, 255};
 constexpr SDL_Color white{255, 255, 255, 255};
 constexpr SDL_Color black{0, 0, 0, 255};
 
+// Publishes a left-button mouse event (motion, press or release) at a point in window pixels, as the
+// window's event pump does.
+inline void PublishMouse(const engine::EventHub& events, Uint32 type, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = static_cast<Sint32>(x);
+        event.motion.y = static_cast<Sint32>(y);
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<Sint32>(x);
+        event.button.y = static_cast<Sint32>(y);
+    }
+    events.Publish(event);
+}
+
 } // namespace enginetest

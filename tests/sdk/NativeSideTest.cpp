@@ -376,7 +376,7 @@ TEST_F(NativeSideTest, ShareAndPrivacyFormRequestsAreAnsweredOnce) {
     EXPECT_TRUE(bridge.IsPrivacyOptionsRequired());
     bridge.ShowPrivacyOptionsForm();
     ASSERT_TRUE(Arrived("onShowPrivacyOptionsForm"));
-    EXPECT_EQ(FromJson<State>(recorder.PayloadOf("onShowPrivacyOptionsForm"))->code, 0);
+    EXPECT_EQ(FromJson<State>(recorder.PayloadOf("onShowPrivacyOptionsForm"))->code, 200);
 }
 
 TEST_F(NativeSideTest, SynchronousRepliesAreTexts) {
