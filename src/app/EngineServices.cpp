@@ -5,6 +5,8 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/EventHub.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/QualitySettings.h"
+#include "engine/platform/StorePage.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 
@@ -19,6 +21,8 @@ void AddPlayServices(engine::Engine& engine) {
     EnsureService<Physics2D>(engine, engine);
     EnsureService<AudioSystem>(engine, engine.time());
     EnsureService<Haptics>(engine, engine.time());
+    EnsureService<QualitySettings>(engine);
+    EnsureService<StorePage>(engine);
 }
 
 } // namespace app

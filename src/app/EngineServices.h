@@ -14,8 +14,9 @@ template <typename T, typename... Args> T& EnsureService(engine::Engine& engine,
 }
 
 // Adds the engine services a playable scene needs beyond those the Application makes (Screen, Camera,
-// EventHub, Renderer, FontCache): Input, EventSystem, Physics2D, AudioSystem and Haptics, each unless the
-// engine has it already. Needs the EventHub and the Camera.
+// EventHub, Renderer, FontCache): Input, EventSystem, Physics2D, AudioSystem, Haptics, QualitySettings (made
+// by the Application too) and the StorePage opener, each unless the engine has it already. Needs the
+// EventHub and the Camera.
 void AddPlayServices(engine::Engine& engine);
 
 } // namespace app

@@ -91,6 +91,7 @@ ProjectContext::ProjectContext(engine::Engine& engine, const std::string& dataDi
     installer.mData = data;
 
     installer.InstallBindings(container);
+    container.BindInstance<game::ISpriteSource>(engine.Service<SpriteLibrary>());
     container.Build();
     Inject(root);
     root.OnDestroyed([this] {

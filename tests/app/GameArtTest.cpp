@@ -1,6 +1,7 @@
 #include "app/art/GameArt.h"
 #include "app/art/NominalArt.h"
 #include "engine/text/Font.h"
+#include "game/data/ChaptersSO.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,18 @@ TEST_F(GameArtTest, NominalsHaveTheirTableSizeAndAllLookDifferent) {
     // Sizes grow with the value up to the top coin.
     for (std::size_t i = 1; i < 14; ++i)
         EXPECT_GT(app::NominalArt::Table[i].size.x, app::NominalArt::Table[i - 1].size.x);
+}
+
+TEST_F(GameArtTest, EverySpriteTheChapterTableNamesIsDrawn) {
+    const auto table = game::ChaptersSO::Load();
+    ASSERT_FALSE(table->Chapters.empty());
+    for (const game::Chapter& chapter : table->Chapters) {
+        for (const std::string& name : {chapter.BackSprite, chapter.BackCloseSprite, chapter.ChapretSprite,
+                                        chapter.PreviewSprite, chapter.BoxSprite})
+            EXPECT_NE(Find(name), nullptr) << "chapter " << chapter.ID << ": " << name;
+        for (const game::ChapterItem& item : chapter.ChapterItems)
+            EXPECT_NE(Find(item.IconSprite), nullptr) << "chapter " << chapter.ID << " item " << item.ID;
+    }
 }
 
 TEST_F(GameArtTest, ContactSheetAndEveryPictureAreSavedForReview) {

@@ -401,3 +401,26 @@ TEST(VerticalLayoutGroup, AnOuterLayoutSizesANestedOneBeforeItArrangesItsChildre
     ExpectRect(PlacedRect(row), Rect{-250, 50, 500, 50});
     ExpectRect(PlacedRect(item), Rect{210, -25, 40, 50}); // at the right edge of the widened row
 }
+
+TEST(VerticalLayoutGroup, AFittingGroupTakesTheLengthOfItsShownChildrenBeforeTheOuterLayoutPlacesIt) {
+    LayoutScene scene;
+    auto& outer = scene.group.AddComponent<VerticalLayoutGroup>();
+    outer.spacing = 10;
+    scene.AddChildren({{200, 10}, {200, 30}});
+    GameObject& list = *scene.children[0];
+    auto& fitted = list.AddComponent<VerticalLayoutGroup>();
+    fitted.fitToChildren = true;
+    fitted.padding = {0, 0, 4, 6};
+    fitted.spacing = 5;
+    GameObject& first = scene.AddElement("first", {0, 0}, {200, 20}, &list.transform());
+    GameObject& second = scene.AddElement("second", {0, 0}, {200, 40}, &list.transform());
+    scene.Frames(1);
+    ExpectRect(PlacedRect(list), Rect{-250, 25, 200, 75}); // 4 + 20 + 5 + 40 + 6
+    ExpectRect(PlacedRect(*scene.children[1]), Rect{-250, -15, 200, 30});
+    ExpectRect(PlacedRect(second), Rect{-100, -31.5f, 200, 40});
+
+    first.SetActive(false);
+    scene.Frames(1);
+    ExpectRect(PlacedRect(list), Rect{-250, 50, 200, 50}); // 4 + 40 + 6
+    ExpectRect(PlacedRect(*scene.children[1]), Rect{-250, 10, 200, 30});
+}

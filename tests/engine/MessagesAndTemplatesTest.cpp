@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/core/RectTransform.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/Injection.h"
 #include "engine/log/Log.h"
@@ -88,6 +89,17 @@ TEST(Templates, ACopyIsInjectedBeforeItsComponentsWake) {
     for (NeedsScore* component : coin.GetComponentsInChildren<NeedsScore>())
         EXPECT_EQ(component->seen, 7);
     EXPECT_THROW(engine.Prefabs().Get("Coin2"), Error);
+}
+
+TEST(Templates, ARectangleTemplateIsMadeWithARectangleTransform) {
+    Engine engine;
+    DiContainer container;
+    engine.Prefabs().Register({"Row", [](GameObject&) {}, true, true});
+    engine.Prefabs().Register({"Coin", [](GameObject&) {}});
+    GameObject& row = Instantiate(container, engine.world(), engine.Prefabs().Get("Row"));
+    GameObject& coin = Instantiate(container, engine.world(), engine.Prefabs().Get("Coin"));
+    EXPECT_NE(dynamic_cast<RectTransform*>(&row.transform()), nullptr);
+    EXPECT_EQ(dynamic_cast<RectTransform*>(&coin.transform()), nullptr);
 }
 
 TEST(Templates, ASubscriptionAddedToAnObjectEndsWithIt) {

@@ -74,6 +74,23 @@ void Brushes::EnamelFace(PixelCanvas& canvas, Vector2 centre, float radius, cons
                                 trim.shine, trim.dark));
 }
 
+void Brushes::CoinStack(PixelCanvas& canvas, Vector2 bottom, float halfWidth, int count, float step,
+                        const Metal& metal) {
+    const float edge = step * 8.0f / 13.0f;
+    for (int i = 0; i < count; ++i) {
+        float y = bottom.y - static_cast<float>(i) * step;
+        engine::Rect side{bottom.x - halfWidth, y - edge, 2.0f * halfWidth, 2.0f * edge};
+        Shape slice = Shape::RoundedRect(side, edge);
+        canvas.Fill(slice, Paint::Linear({side.x, 0}, {side.x + side.width, 0},
+                                         {{0.0f, metal.dark}, {0.3f, metal.light}, {1.0f, metal.dark}}));
+        canvas.Stroke(slice, std::max(step * 0.19f, 1.2f), metal.deep);
+        Shape top = Shape::Ellipse({bottom.x, y - edge}, {halfWidth - 1.0f, step * 9.0f / 13.0f});
+        canvas.Fill(
+            top, Paint::Linear({side.x, y - 2.0f * edge}, {side.x + side.width, y}, metal.shine, metal.mid));
+        canvas.Stroke(top, std::max(step * 0.15f, 1.0f), metal.deep.WithAlpha(0.8f));
+    }
+}
+
 void Brushes::Gloss(PixelCanvas& canvas, const Shape& within, Vector2 centre, Vector2 radii, float opacity) {
     PixelCanvas sheen(canvas.Width(), canvas.Height());
     sheen.Fill(Shape::Ellipse(centre, radii),
@@ -99,12 +116,18 @@ void Brushes::Label(PixelCanvas& canvas, engine::FontCache& fonts, std::string_v
         size -= 2;
     const engine::Font& font = fonts.Get(engine::FontFace::Bold, size);
     float half = static_cast<float>(size) * 0.4f;
-    PixelCanvas layer(canvas.Width(), canvas.Height());
-    layer.DrawText(font, text, centre,
-                   Paint::Linear({centre.x, centre.y - half}, {centre.x, centre.y + half}, top, bottom),
+    // A layer just big enough for the text, its outline and the drop below it, at whole pixels of the canvas.
+    const Vector2 extent = font.Measure(text);
+    const float margin = outlineWidth * 2.0f + 6.0f;
+    const Vector2 origin{std::floor(centre.x - extent.x * 0.5f - margin),
+                         std::floor(centre.y - extent.y * 0.5f - margin)};
+    PixelCanvas layer(static_cast<int>(std::ceil(extent.x + 2.0f * margin)) + 1,
+                      static_cast<int>(std::ceil(extent.y + 2.0f * margin)) + 1);
+    const Vector2 at = centre - origin;
+    layer.DrawText(font, text, at, Paint::Linear({at.x, at.y - half}, {at.x, at.y + half}, top, bottom),
                    engine::TextAlign::Center, {outlineWidth, outline});
     layer.DropShadow({0, outlineWidth * 0.8f + 1.0f}, 2.0f, outline.WithAlpha(0.6f));
-    canvas.Composite(layer);
+    canvas.Composite(layer, origin);
 }
 
 void Brushes::Bolt(PixelCanvas& canvas, Vector2 centre, float size) {

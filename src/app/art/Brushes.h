@@ -20,6 +20,10 @@ void CoinBody(engine::PixelCanvas& canvas, engine::Vector2 centre, float radius,
 // An enamel disc set into a coin's face, with a thin metal trim.
 void EnamelFace(engine::PixelCanvas& canvas, engine::Vector2 centre, float radius, const Glaze& enamel,
                 const Metal& trim);
+// A stack of `count` coins seen from the side, `step` pixels apart, its lowest coin's face centred on
+// `bottom`; `halfWidth` is half a coin's width.
+void CoinStack(engine::PixelCanvas& canvas, engine::Vector2 bottom, float halfWidth, int count, float step,
+               const Metal& metal);
 // A soft white sheen on the upper part of `within`.
 void Gloss(engine::PixelCanvas& canvas, const engine::Shape& within, engine::Vector2 centre,
            engine::Vector2 radii, float opacity);

@@ -1,6 +1,7 @@
 #include "app/art/GameArt.h"
 
 #include "app/art/BoardArt.h"
+#include "app/art/ChapterArt.h"
 #include "app/art/IconArt.h"
 #include "app/art/MoneyArt.h"
 #include "app/art/Palette.h"
@@ -28,6 +29,14 @@ std::vector<NamedArt> DrawGameArt() {
     for (Icon icon : IconArt::All)
         add(std::string(IconArt::Name(icon)), IconArt::Draw(icon, fonts));
 
+    for (int chapter = 0; chapter < ChapterArt::Chapters; ++chapter) {
+        add(ChapterArt::PictureName(chapter), ChapterArt::DrawPicture(chapter, fonts));
+        for (bool closed : {false, true})
+            addSliced(ChapterArt::CardName(chapter, closed), ChapterArt::DrawCard(chapter, closed, fonts));
+        for (int item = 0; item < ChapterArt::ItemsPerChapter; ++item)
+            add(ChapterArt::ItemIconName(chapter, item), ChapterArt::DrawItemIcon(chapter, item, fonts));
+    }
+
     addSliced("Panel", UiArt::DrawPanel());
     addSliced("ButtonGreen", UiArt::DrawButton(Palette::ButtonGreen));
     addSliced("ButtonBlue", UiArt::DrawButton(Palette::ButtonBlue));
@@ -36,6 +45,12 @@ std::vector<NamedArt> DrawGameArt() {
     addSliced("CounterPill", UiArt::DrawCounterPill());
     addSliced("ProgressFrame", UiArt::DrawProgressFrame());
     addSliced("ProgressFill", UiArt::DrawProgressFill());
+    addSliced("Ribbon", UiArt::DrawRibbon());
+    addSliced("Row", UiArt::DrawRow());
+    add("SwitchOff", UiArt::DrawSwitch(false));
+    add("SwitchOn", UiArt::DrawSwitch(true));
+    add("Badge", UiArt::DrawBadge(fonts));
+    add("Shine", UiArt::DrawShine());
 
     for (int level = 0; level < BoardArt::ComboLevels; ++level)
         add("Combo" + std::to_string(level), BoardArt::DrawComboBadge(level, fonts));

@@ -17,11 +17,14 @@ struct NamedArt {
 
 // Every picture the game shows, drawn at start-up. Names:
 // - the nominals by member name: "Coin1" ... "Bill100", "CoinTop", "BonusCoin", "DoubleCoin";
-// - per chapter (0 to 4): "Box0" ... "Box4", "Background0" ... "Background4";
+// - per chapter (0 to 4): "Box0" ... "Box4", "Background0" ... "Background4", the picture "Chapter0" ...,
+//   the list cards "ChapterCard0" ... and "ChapterCardClosed0" ..., the upgrade icons "Chapter0Item0" ...
+//   "Chapter4Item3";
 // - icons: "IconEnergy", "IconMoney", "IconInfinity", "IconStar", "IconLock", "IconGear", "IconCrowbar",
-//   "IconMagnet", "IconDoubling", "IconGift", "IconSafe", "IconPlay", "IconClose", "IconAd";
+//   "IconMagnet", "IconDoubling", "IconGift", "IconSafe", "IconPlay", "IconClose", "IconAd", "IconStarOff",
+//   "IconSound", "IconMusic", "IconVibration", "IconHome", "IconCheck";
 // - interface: "Panel", "ButtonGreen", "ButtonBlue", "ButtonOrange", "ButtonGrey", "CounterPill",
-//   "ProgressFrame", "ProgressFill";
+//   "ProgressFrame", "ProgressFill", "Ribbon", "Row", "SwitchOff", "SwitchOn", "Badge", "Shine";
 // - effects: "Combo0" ... "Combo6" (reading "x2" ... "x8"), "Merge0" ... "Merge3", "AimDot",
 //   "DangerLine", "ParticleMoney", "ParticleEnergy".
 std::vector<NamedArt> DrawGameArt();

@@ -64,17 +64,7 @@ void GlazedDisc(PixelCanvas& canvas, Vector2 centre, float radius, const Glaze& 
 
 void DrawMoney(PixelCanvas& canvas, engine::FontCache& fonts) {
     const Metal& gold = Palette::Gold;
-    for (int i = 0; i < 4; ++i) {
-        float y = 96.0f - static_cast<float>(i) * 13.0f;
-        Rect side{14, y - 8, 72, 16};
-        Shape slice = Shape::RoundedRect(side, 8);
-        canvas.Fill(slice, Paint::Linear({side.x, 0}, {side.x + side.width, 0},
-                                         {{0.0f, gold.dark}, {0.3f, gold.light}, {1.0f, gold.dark}}));
-        canvas.Stroke(slice, 2.5f, gold.deep);
-        Shape top = Shape::Ellipse({50, y - 8}, {35, 9});
-        canvas.Fill(top, Paint::Linear({14, y - 16}, {86, y}, gold.shine, gold.mid));
-        canvas.Stroke(top, 2.0f, gold.deep.WithAlpha(0.8f));
-    }
+    Brushes::CoinStack(canvas, {50, 96}, 36, 4, 13, gold);
     Brushes::CoinBody(canvas, {86, 80}, 32, gold);
     Brushes::Label(canvas, fonts, "$", {86, 80}, 34, 40, Palette::Cream, gold.light, gold.deep, 3);
     Brushes::Sparkle(canvas, {104, 60}, 9, gold.shine);
@@ -224,6 +214,71 @@ void DrawAd(PixelCanvas& canvas, engine::FontCache& fonts) {
     canvas.DrawText(fonts.Get(engine::FontFace::Bold, 20), "AD", {98, 98}, Palette::InkBrown);
 }
 
+// An unlit star.
+constexpr Metal Dull{Color::Hex(0xD8D2C8), Color::Hex(0xB4AC9E), Color::Hex(0x938A7C), Color::Hex(0x746B5E),
+                     Color::Hex(0x4A433A)};
+
+// A white symbol with a dark edge, as the symbols on the buttons.
+void WhiteWithEdge(PixelCanvas& canvas, const Shape& shape) {
+    canvas.Fill(shape.Grown(4.0f), Palette::InkBrown.WithAlpha(0.85f));
+    canvas.Fill(shape, Paint::Linear({0, 20}, {0, 108}, Color::White(), Palette::Silver.light));
+}
+
+void DrawSound(PixelCanvas& canvas) {
+    WhiteWithEdge(canvas,
+                  Shape::Polygon({{18, 48}, {40, 48}, {66, 24}, {66, 100}, {40, 76}, {18, 76}}).Grown(2.0f));
+    for (int i = 0; i < 2; ++i) {
+        std::vector<Vector2> wave = Arc({64, 62}, 24.0f + 18.0f * static_cast<float>(i), -45, 45, 16);
+        for (std::size_t j = 1; j < wave.size(); ++j)
+            canvas.Fill(Shape::Line(wave[j - 1], wave[j], 13), Palette::InkBrown.WithAlpha(0.85f));
+        for (std::size_t j = 1; j < wave.size(); ++j)
+            canvas.Fill(Shape::Line(wave[j - 1], wave[j], 6), Color::White());
+    }
+}
+
+void DrawMusic(PixelCanvas& canvas) {
+    Shape notes = Shape::Polygon({{44, 40}, {100, 24}, {100, 40}, {52, 54}});
+    WhiteWithEdge(canvas, notes);
+    for (Vector2 head : {Vector2{38, 92}, Vector2{92, 80}}) {
+        WhiteWithEdge(canvas, Shape::RoundedRect({head.x + 6, head.y - 56, 8, 58}, 3));
+        WhiteWithEdge(canvas, Shape::Ellipse(head, {15, 11}));
+    }
+}
+
+void DrawVibration(PixelCanvas& canvas) {
+    Shape phone = Shape::RoundedRect({40, 18, 48, 88}, 10);
+    WhiteWithEdge(canvas, phone);
+    canvas.Fill(Shape::RoundedRect({46, 28, 36, 62}, 4), Palette::ButtonBlue.bottom);
+    canvas.Fill(Shape::Circle({64, 98}, 3.5f), Palette::Silver.dark);
+    for (float side : {-1.0f, 1.0f})
+        for (float offset : {0.0f, 12.0f}) {
+            float x = 64 + side * (34 + offset);
+            std::vector<Vector2> zig{
+                {x, 38}, {x + side * 5, 50}, {x - side * 3, 62}, {x + side * 5, 74}, {x, 86}};
+            for (std::size_t j = 1; j < zig.size(); ++j)
+                canvas.Fill(Shape::Line(zig[j - 1], zig[j], 8), Palette::InkBrown.WithAlpha(0.85f));
+            for (std::size_t j = 1; j < zig.size(); ++j)
+                canvas.Fill(Shape::Line(zig[j - 1], zig[j], 3.5f), Color::White());
+        }
+}
+
+void DrawHome(PixelCanvas& canvas) {
+    WhiteWithEdge(canvas,
+                  Shape::Polygon({{64, 16}, {116, 62}, {100, 62}, {100, 108}, {28, 108}, {28, 62}, {12, 62}})
+                      .Grown(2.0f));
+    canvas.Fill(Shape::RoundedRect({54, 76, 20, 32}, 4), Palette::ButtonBlue.bottom);
+}
+
+void DrawCheck(PixelCanvas& canvas) {
+    GlazedDisc(canvas, Centre, 50, Palette::ButtonGreen);
+    std::vector<Vector2> tick{{40, 64}, {58, 82}, {90, 44}};
+    for (std::size_t j = 1; j < tick.size(); ++j)
+        canvas.Fill(Shape::Line(tick[j - 1] + Vector2{0, 3}, tick[j] + Vector2{0, 3}, 17),
+                    Palette::ButtonGreen.bevel.WithAlpha(0.7f));
+    for (std::size_t j = 1; j < tick.size(); ++j)
+        canvas.Fill(Shape::Line(tick[j - 1], tick[j], 15), Color::White());
+}
+
 } // namespace
 
 std::string_view IconArt::Name(Icon icon) {
@@ -256,6 +311,18 @@ std::string_view IconArt::Name(Icon icon) {
         return "IconClose";
     case Icon::Ad:
         return "IconAd";
+    case Icon::StarOff:
+        return "IconStarOff";
+    case Icon::Sound:
+        return "IconSound";
+    case Icon::Music:
+        return "IconMusic";
+    case Icon::Vibration:
+        return "IconVibration";
+    case Icon::Home:
+        return "IconHome";
+    case Icon::Check:
+        return "IconCheck";
     }
     return {};
 }
@@ -305,6 +372,24 @@ PixelCanvas IconArt::Draw(Icon icon, engine::FontCache& fonts) {
         break;
     case Icon::Ad:
         DrawAd(canvas, fonts);
+        break;
+    case Icon::StarOff:
+        Brushes::Star(canvas, Centre, 112, Dull);
+        break;
+    case Icon::Sound:
+        DrawSound(canvas);
+        break;
+    case Icon::Music:
+        DrawMusic(canvas);
+        break;
+    case Icon::Vibration:
+        DrawVibration(canvas);
+        break;
+    case Icon::Home:
+        DrawHome(canvas);
+        break;
+    case Icon::Check:
+        DrawCheck(canvas);
         break;
     }
     canvas.DropShadow({0, 3}, 6, Palette::Shadow.WithAlpha(0.55f));

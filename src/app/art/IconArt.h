@@ -25,7 +25,13 @@ enum class Icon {
     Safe,
     Play,
     Close,
-    Ad
+    Ad,
+    StarOff,
+    Sound,
+    Music,
+    Vibration,
+    Home,
+    Check
 };
 
 // The symbols of the interface, each on a square canvas with a soft shadow.
@@ -33,9 +39,10 @@ namespace IconArt {
 
 inline constexpr int Size = 128; // canvas pixels, square
 
-inline constexpr std::array<Icon, 14> All = {
-    Icon::Energy, Icon::Money,    Icon::Infinity, Icon::Star, Icon::Lock, Icon::Gear,  Icon::Crowbar,
-    Icon::Magnet, Icon::Doubling, Icon::Gift,     Icon::Safe, Icon::Play, Icon::Close, Icon::Ad};
+inline constexpr std::array<Icon, 20> All = {
+    Icon::Energy,  Icon::Money,    Icon::Infinity, Icon::Star,      Icon::Lock, Icon::Gear,  Icon::Crowbar,
+    Icon::Magnet,  Icon::Doubling, Icon::Gift,     Icon::Safe,      Icon::Play, Icon::Close, Icon::Ad,
+    Icon::StarOff, Icon::Sound,    Icon::Music,    Icon::Vibration, Icon::Home, Icon::Check};
 
 // The image name: "Icon" and the member name, "IconEnergy" ... "IconAd".
 std::string_view Name(Icon icon);

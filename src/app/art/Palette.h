@@ -108,6 +108,27 @@ inline constexpr Color PillTop = Color::Hex(0x3A1E10);
 inline constexpr Color PillBottom = Color::Hex(0x1E0C05);
 inline constexpr Glaze BarFill{Color::Hex(0xFFE574), Color::Hex(0xF29B16), Color::Hex(0xB25C06)};
 
+// Chapter pictures and upgrade icons.
+inline constexpr Glaze PiggyPink{Color::Hex(0xFFC4D8), Color::Hex(0xEE7AA2), Color::Hex(0x93305A)};
+inline constexpr Glaze Wood{Color::Hex(0xE0A86E), Color::Hex(0x9C5F2E), Color::Hex(0x55300F)};
+inline constexpr Glaze Leather{Color::Hex(0xC4844F), Color::Hex(0x7E4622), Color::Hex(0x3E1E08)};
+inline constexpr Glaze Marble{Color::Hex(0xFFFBF2), Color::Hex(0xDCCFB8), Color::Hex(0x85775F)};
+inline constexpr Glaze Steel{Color::Hex(0xE6ECF2), Color::Hex(0x8E9AA8), Color::Hex(0x3E4652)};
+inline constexpr Glaze Glass{Color::Hex(0xD8F3FF), Color::Hex(0x6FB6E6), Color::Hex(0x25557E)};
+inline constexpr Glaze Paper{Color::Hex(0xFFFFFF), Color::Hex(0xE9E2D2), Color::Hex(0x8F8670)};
+inline constexpr Color NeonPink = Color::Hex(0xFF5AD9);
+inline constexpr Color NightSky = Color::Hex(0x1C1236);
+inline constexpr Color Grass = Color::Hex(0x5FA83A);
+// Laid over a chapter that is not open yet.
+inline constexpr Color Veil = Color::Hex(0x241E33);
+
+// Screens: the dimmed backdrop behind dialogs, rows and switches.
+inline constexpr Color Backdrop = Color::Hex(0x0C0614);
+inline constexpr Color RowTop = Color::Hex(0xFFF9EC);
+inline constexpr Color RowBottom = Color::Hex(0xF6E3BD);
+inline constexpr Color SwitchOff = Color::Hex(0x8C8478);
+inline constexpr Color Positive = Color::Hex(0x2E9E3A);
+
 // Text on art and shadows.
 inline constexpr Color Cream = Color::Hex(0xFFF8E6);
 inline constexpr Color InkBrown = Color::Hex(0x3E1E06);

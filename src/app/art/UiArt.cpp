@@ -1,5 +1,10 @@
 #include "app/art/UiArt.h"
 
+#include "engine/text/Font.h"
+
+#include <cmath>
+#include <numbers>
+
 namespace app {
 
 using engine::Color;
@@ -123,6 +128,115 @@ SlicedCanvas UiArt::DrawProgressFill() {
                 Paint::Linear({0, 4}, {0, 16}, Palette::Sheen(0.6f), Palette::Sheen(0.1f)));
     canvas.Stroke(bar, 2.0f, glaze.bevel);
     return {std::move(canvas), {20, 0, 20, 0}};
+}
+
+SlicedCanvas UiArt::DrawRibbon() {
+    const Glaze& red = Palette::HeaderRed;
+    const Metal& gold = Palette::Gold;
+    const float w = 720;
+    const float h = 160;
+    PixelCanvas canvas(static_cast<int>(w), static_cast<int>(h));
+    // The tails behind the band, each cut with a notch, and the folds that join them to it.
+    for (float side : {-1.0f, 1.0f}) {
+        auto x = [&](float fromCentre) { return w * 0.5f + side * fromCentre; };
+        Shape tail = Shape::Polygon({{x(w * 0.5f - 110), 44},
+                                     {x(w * 0.5f - 4), 44},
+                                     {x(w * 0.5f - 40), 92},
+                                     {x(w * 0.5f - 4), 140},
+                                     {x(w * 0.5f - 110), 140}});
+        canvas.Fill(tail, Paint::Linear({0, 44}, {0, 140}, red.bottom, red.bevel));
+        canvas.Stroke(tail, 3.0f, red.bevel);
+        Shape fold =
+            Shape::Polygon({{x(w * 0.5f - 110), 120}, {x(w * 0.5f - 80), 120}, {x(w * 0.5f - 110), 140}});
+        canvas.Fill(fold, Palette::Shadow.WithAlpha(0.7f));
+    }
+    Rect band{80, 16, w - 160, 104};
+    Shape face = Shape::RoundedRect(band, 14);
+    canvas.Fill(face, Paint::Linear({0, band.y}, {0, band.y + band.height}, red.top, red.bottom));
+    canvas.Fill(Shape::RoundedRect({band.x + 10, band.y + 6, band.width - 20, band.height * 0.38f}, 12),
+                Paint::Linear({0, band.y + 6}, {0, band.y + band.height * 0.44f}, Palette::Sheen(0.35f),
+                              Palette::Sheen(0.0f)));
+    for (float y : {band.y + 9, band.y + band.height - 9})
+        canvas.Fill(Shape::Line({band.x + 12, y}, {band.x + band.width - 12, y}, 3),
+                    Paint::Linear({0, y - 2}, {0, y + 2}, gold.light, gold.dark));
+    canvas.Stroke(face, 3.0f, red.bevel);
+    canvas.DropShadow({0, 5}, 6, Palette::Shadow.WithAlpha(0.5f));
+    return {std::move(canvas), {130, 0, 130, 0}};
+}
+
+SlicedCanvas UiArt::DrawRow() {
+    const Metal& gold = Palette::Gold;
+    PixelCanvas canvas(400, 160);
+    Rect outer{6, 4, 388, 148};
+    Shape row = Shape::RoundedRect(outer, 26);
+    canvas.Fill(
+        row, Paint::Linear({0, outer.y}, {0, outer.y + outer.height}, Palette::RowTop, Palette::RowBottom));
+    canvas.InnerRim(row, 10, Palette::Sheen(0.6f));
+    canvas.Stroke(row, 4.0f, Paint::Linear({0, outer.y}, {0, outer.y + outer.height}, gold.light, gold.dark));
+    canvas.Stroke(row, 1.5f, gold.deep.WithAlpha(0.8f));
+    canvas.DropShadow({0, 3}, 4, Palette::Shadow.WithAlpha(0.4f));
+    return {std::move(canvas), {40, 40, 40, 40}};
+}
+
+PixelCanvas UiArt::DrawSwitch(bool on) {
+    const float w = 168;
+    const float h = 88;
+    PixelCanvas canvas(static_cast<int>(w), static_cast<int>(h));
+    Rect trackRect{6, 6, w - 12, h - 14};
+    Shape track = Shape::RoundedRect(trackRect, trackRect.height * 0.5f);
+    const Glaze grey{Palette::SwitchOff, Palette::SwitchOff * Color{0.75f, 0.75f, 0.75f, 1.0f},
+                     Palette::ButtonGrey.bevel};
+    const Glaze& glaze = on ? Palette::ButtonGreen : grey;
+    canvas.Fill(
+        track, Paint::Linear({0, trackRect.y}, {0, trackRect.y + trackRect.height}, glaze.bottom, glaze.top));
+    canvas.InnerRim(track, 10, Palette::Shadow.WithAlpha(0.35f));
+    canvas.Stroke(track, 3.0f, glaze.bevel);
+    float radius = trackRect.height * 0.5f - 6;
+    Vector2 knob{on ? trackRect.x + trackRect.width - radius - 6 : trackRect.x + radius + 6,
+                 trackRect.y + trackRect.height * 0.5f};
+    PixelCanvas knobLayer(canvas.Width(), canvas.Height());
+    Shape disc = Shape::Circle(knob, radius);
+    knobLayer.Fill(disc, Paint::Linear(knob - Vector2{0, radius}, knob + Vector2{0, radius}, Color::White(),
+                                       Palette::Silver.mid));
+    knobLayer.Stroke(disc, 2.0f, Palette::Silver.dark);
+    knobLayer.DropShadow({0, 3}, 3, Palette::Shadow.WithAlpha(0.45f));
+    canvas.Composite(knobLayer);
+    return canvas;
+}
+
+PixelCanvas UiArt::DrawBadge(engine::FontCache& fonts) {
+    PixelCanvas canvas(80, 80);
+    Vector2 centre{40, 38};
+    Shape disc = Shape::Circle(centre, 32);
+    canvas.Fill(disc, Paint::Linear({0, 6}, {0, 70}, Palette::CloseRed.top, Palette::CloseRed.bottom));
+    canvas.InnerRim(disc, 6, Palette::Sheen(0.4f));
+    canvas.Stroke(disc, 4.0f, Color::White());
+    canvas.DrawText(fonts.Get(engine::FontFace::Bold, 44), "!", centre, Color::White(),
+                    engine::TextAlign::Center, {2.0f, Palette::CloseRed.bevel});
+    canvas.DropShadow({0, 3}, 3, Palette::Shadow.WithAlpha(0.5f));
+    return canvas;
+}
+
+PixelCanvas UiArt::DrawShine() {
+    const float size = 512;
+    PixelCanvas canvas(static_cast<int>(size), static_cast<int>(size));
+    Vector2 centre{size * 0.5f, size * 0.5f};
+    const int rays = 14;
+    for (int i = 0; i < rays; ++i) {
+        float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / rays;
+        Vector2 dir{std::cos(angle), std::sin(angle)};
+        Vector2 side{-dir.y, dir.x};
+        float reach = size * 0.5f;
+        canvas.Fill(Shape::Polygon({centre, centre + dir * reach + side * (reach * 0.16f),
+                                    centre + dir * reach - side * (reach * 0.16f)}),
+                    Paint::Radial(centre, reach, Palette::Gold.light.WithAlpha(0.8f),
+                                  Palette::Gold.mid.WithAlpha(0.0f)));
+    }
+    canvas.Blur(3);
+    canvas.Fill(Shape::Circle(centre, size * 0.32f),
+                Paint::Radial(centre, size * 0.32f, Palette::Flash.WithAlpha(0.85f),
+                              Palette::Gold.light.WithAlpha(0.0f)));
+    return canvas;
 }
 
 } // namespace app

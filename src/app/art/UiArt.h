@@ -3,6 +3,10 @@
 #include "app/art/Palette.h"
 #include "engine/art/PixelCanvas.h"
 
+namespace engine {
+class FontCache;
+}
+
 namespace app {
 
 // Borders of a picture that keep their size when it is stretched (nine-slice), in canvas pixels;
@@ -32,6 +36,16 @@ SlicedCanvas DrawCounterPill();
 // The empty groove of a progress bar, and the fill that goes inside it.
 SlicedCanvas DrawProgressFrame();
 SlicedCanvas DrawProgressFill();
+// A red title ribbon with folded ends.
+SlicedCanvas DrawRibbon();
+// A cream row of a list with a thin gold rim.
+SlicedCanvas DrawRow();
+// A sliding switch: a grey track with the knob at the left, or a green one with the knob at the right.
+engine::PixelCanvas DrawSwitch(bool on);
+// A round red badge with an exclamation mark, for something that wants the player's attention.
+engine::PixelCanvas DrawBadge(engine::FontCache& fonts);
+// Soft golden rays around a bright centre, to set off a prize.
+engine::PixelCanvas DrawShine();
 
 } // namespace UiArt
 

@@ -2,6 +2,8 @@
 
 #include "app/ProjectContext.h"
 #include "app/art/SpriteLibrary.h"
+#include "app/scenes/ChapterScreens.h"
+#include "app/scenes/SettingsScreens.h"
 #include "app/scenes/UiParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
@@ -82,6 +84,8 @@ void BuildMainScene(engine::Engine& engine) {
 
     engine.Service<ProjectContext>().Inject(canvas.gameObject());
     canvas.gameObject().SetActive(true);
+    BuildChapterScreens(engine);
+    BuildSettingsScreens(engine);
 }
 
 } // namespace

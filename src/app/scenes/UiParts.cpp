@@ -47,4 +47,14 @@ engine::TextLabel& AddText(engine::Transform& parent, const std::string& name, c
     return label;
 }
 
+engine::Image& AddPicture(engine::Transform& parent, const std::string& name, const engine::Sprite& sprite,
+                          engine::Vector2 position, engine::Vector2 size) {
+    engine::RectTransform& rect = AddRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    auto& image = rect.gameObject().AddComponent<engine::Image>();
+    image.sprite = sprite;
+    image.type = sprite.Border().IsZero() ? engine::Image::Type::Simple : engine::Image::Type::Sliced;
+    image.raycastTarget = false;
+    return image;
+}
+
 } // namespace app

@@ -10,6 +10,7 @@ class Canvas;
 class GameObject;
 class Image;
 class RectTransform;
+class Sprite;
 class TextLabel;
 class Transform;
 class World;
@@ -36,5 +37,10 @@ engine::Image& AddPanel(engine::Transform& parent, const std::string& name, engi
 // regular face at `fontSize` (canvas pixels). It does not take the pointer.
 engine::TextLabel& AddText(engine::Transform& parent, const std::string& name, const std::string& text,
                            engine::Vector2 position, engine::Vector2 size, int fontSize);
+
+// A picture under `parent`, centred on its anchor at `position` with `size` (canvas pixels); a sliced
+// sprite is drawn nine-sliced. It does not take the pointer.
+engine::Image& AddPicture(engine::Transform& parent, const std::string& name, const engine::Sprite& sprite,
+                          engine::Vector2 position, engine::Vector2 size);
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "app/templates/Templates.h"
 
+#include "app/templates/ChapterTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PrefabRegistry.h"
 #include "engine/render/Camera.h"
@@ -49,6 +50,7 @@ void RegisterParticle(engine::PrefabRegistry& templates) {
 void RegisterTemplates(engine::PrefabRegistry& templates, const game::ChaptersSO& chapters) {
     if (!templates.Contains(game::MParticle::particleTemplate))
         RegisterParticle(templates);
+    ChapterTemplates::Register(templates);
     for (game::NominalType nominal : game::AllNominals)
         RegisterPlaceholder(templates, std::string(game::NominalName(nominal)));
     for (const char* name : effectAndRowTemplates)

@@ -9,11 +9,13 @@ namespace engine {
 class GameObject;
 
 // A template of a scene object built in code: `build` adds the components and children to a fresh root named
-// after the template. `active` is the state the copy is left in.
+// after the template. `active` is the state the copy is left in; `rect` gives the root a rectangle
+// transform, for templates of user-interface parts.
 struct Prefab {
     std::string name;
     std::function<void(GameObject& root)> build;
     bool active = true;
+    bool rect = false;
 };
 
 // The templates of the program by name; objects are made from them through `Instantiate`

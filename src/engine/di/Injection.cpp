@@ -14,7 +14,7 @@ void InjectGameObject(DiContainer& container, GameObject& object) {
 }
 
 GameObject& Instantiate(DiContainer& container, World& world, const Prefab& prefab, Transform* parent) {
-    GameObject& object = world.CreateObject(prefab.name, parent);
+    GameObject& object = world.CreateObject(prefab.name, parent, prefab.rect);
     object.SetActive(false);
     prefab.build(object);
     InjectGameObject(container, object);

@@ -28,10 +28,35 @@ float AlignmentOn(ChildAlignment alignment, int axis) {
 } // namespace
 
 void LayoutGroup::LayOut() {
+    std::vector<LayoutGroup*> groups = gameObject().GetComponentsInChildren<LayoutGroup>();
+    // Depth first from this group: backwards, every group comes before the groups that hold it.
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it)
+        if ((*it)->fitToChildren && (*it)->IsActiveAndEnabled())
+            (*it)->FitToChildren();
     Arrange();
-    for (LayoutGroup* nested : gameObject().GetComponentsInChildren<LayoutGroup>())
+    for (LayoutGroup* nested : groups)
         if (nested != this && nested->IsActiveAndEnabled())
             nested->Arrange();
+}
+
+void LayoutGroup::FitToChildren() {
+    auto* own = dynamic_cast<RectTransform*>(&transform());
+    assert(own && "LayoutGroup: a layout needs a rectangle transform: create its object with rect = true");
+    const int axis = vertical ? 1 : 0;
+    float length = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+    int count = 0;
+    for (Transform* child : own->Children())
+        if (auto* rect = dynamic_cast<RectTransform*>(child); rect && child->gameObject().ActiveSelf()) {
+            length += Along(rect->GetRect().Size(), axis);
+            ++count;
+        }
+    if (count > 1)
+        length += spacing * static_cast<float>(count - 1);
+    // The size delta is what the rectangle has beyond its anchors' span.
+    Vector2 sizeDelta = own->SizeDelta();
+    float span = Along(own->GetRect().Size(), axis) - Along(sizeDelta, axis);
+    Coordinate(sizeDelta, axis) = length - span;
+    own->SetSizeDelta(sizeDelta);
 }
 
 void LayoutGroup::LateUpdate() {

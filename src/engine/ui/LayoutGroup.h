@@ -30,7 +30,8 @@ enum class ChildAlignment {
 // Places the active children of its object in a row or a column, in sibling order, inside the object's
 // rectangle less `padding`, `spacing` apart. A child keeps its own size unless the layout controls that
 // size and forces it to expand: then the children share the free length of the row equally and fill its
-// cross size. Expanding without control spreads the slots and aligns each child in its slot. It lays out
+// cross size. Expanding without control spreads the slots and aligns each child in its slot. A fitting group
+// takes the length its children need before anything is arranged. It lays out
 // every frame in LateUpdate, outer layouts before the ones nested in them; `LayOut` does it at once.
 // Children are anchored at the rectangle's upper-left corner.
 class LayoutGroup : public Component {
@@ -42,6 +43,9 @@ public:
     bool childControlHeight = false;
     bool childForceExpandWidth = false;
     bool childForceExpandHeight = false;
+    // Sizes the group's own rectangle along its axis to hold its active children, their spacing and the
+    // padding (a list whose rows come and go); groups below it are fitted first, in the same pass.
+    bool fitToChildren = false;
 
     // Lays out this group's children and then every layout group below it.
     void LayOut();
@@ -52,6 +56,7 @@ protected:
 
 private:
     void Arrange();
+    void FitToChildren();
     bool HasLayoutAbove() const;
 
     bool vertical;

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// Builds the screens of the chapter progression in the main scene, injected and active: the chapter screen
+// and the chapter list under the heads-up display (so that the money stays in view), and the item card and
+// the slot dialog over everything.
+void BuildChapterScreens(engine::Engine& engine);
+
+} // namespace app
