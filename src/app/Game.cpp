@@ -6,7 +6,9 @@
 #include "app/scenes/MainScene.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/EventHub.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -29,6 +31,8 @@ ProjectContext& StartGame(engine::Engine& engine, const GameOptions& options) {
     auto& hub = EnsureService<engine::EventHub>(engine);
     auto& input = EnsureService<engine::Input>(engine, engine, hub, camera);
     EnsureService<engine::EventSystem>(engine, engine, input, camera);
+    EnsureService<engine::Physics2D>(engine, engine);
+    EnsureService<engine::Haptics>(engine, engine.time());
     EnsureService<SpriteLibrary>(engine);
 
     RegisterBootScene(engine.Scenes());

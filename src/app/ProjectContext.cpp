@@ -1,15 +1,16 @@
 #include "app/ProjectContext.h"
 
+#include "app/art/SpriteLibrary.h"
 #include "app/templates/Templates.h"
 #include "engine/core/Engine.h"
 #include "engine/di/Injection.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/data/ChaptersSO.h"
+#include "game/game/GlobalInstaller.h"
 #include "game/managers/MData.h"
 #include "game/managers/particle/MParticle.h"
 #include "game/managers/pool/SpawnPoolInstaller.h"
-#include "game/game/GlobalInstaller.h"
 
 namespace app {
 
@@ -37,6 +38,7 @@ ProjectContext::ProjectContext(engine::Engine& engine, const std::string& dataDi
     installer.mData = data;
 
     installer.InstallBindings(container);
+    container.BindInstance<game::ISpriteSource>(engine.Service<SpriteLibrary>());
     container.Build();
     Inject(root);
     root.OnDestroyed([this] {

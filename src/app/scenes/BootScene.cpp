@@ -27,19 +27,6 @@ constexpr float barHeightFromBottom = 420.0f;        // canvas pixels
 constexpr engine::Vector2 titleSize{900.0f, 240.0f}; // canvas pixels
 constexpr float titleHeightFromCentre = 260.0f;      // canvas pixels
 
-engine::TextLabel& AddText(engine::Transform& parent, const std::string& name, const std::string& text,
-                           engine::Vector2 position, engine::Vector2 size, int fontSize) {
-    engine::GameObject& object = parent.gameObject().world().CreateObject(name, &parent, true);
-    auto& rect = static_cast<engine::RectTransform&>(object.transform());
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    auto& label = object.AddComponent<engine::TextLabel>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.raycastTarget = false;
-    return label;
-}
-
 void BuildBootScene(engine::Engine& engine) {
     if (auto* renderer = engine.TryService<engine::Renderer>())
         renderer->letterboxColor = letterboxColor;

@@ -1,32 +1,79 @@
 #include "app/scenes/MainScene.h"
 
+#include "app/AutoPlayer.h"
 #include "app/ProjectContext.h"
-#include "app/scenes/UiParts.h"
+#include "app/scenes/BoardBuilder.h"
+#include "app/scenes/HudBuilder.h"
+#include "app/scenes/SummaryBuilder.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/Canvas.h"
+#include "engine/core/RectTransform.h"
+#include "engine/platform/CommandLine.h"
+#include "engine/reactive/ObjectLifetime.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "game/game/ScenePreloader.h"
+#include "game/managers/MGame.h"
+#include "game/managers/MPopup.h"
+#include "game/ui/GameBoard.h"
+#include "game/ui/popups/ChapterPopup.h"
+#include "game/ui/popups/FinGamePopup.h"
 
 namespace app {
 
 namespace {
 
-constexpr engine::Color backgroundColor = engine::Color::Hex(0x2F6B4F);
-constexpr engine::Color counterColor = engine::Color::Hex(0x000000, false).WithAlpha(0.35f);
-constexpr engine::Vector2 counterSize{360.0f, 110.0f}; // canvas pixels
-constexpr float counterInset = 40.0f;                  // canvas pixels from the top corners
+// Until the chapter screen is in the scene, the round that follows the summary starts at once: the board
+// opens again, in play, when the summary closes.
+void StandInForChapterScreen(engine::DiContainer& container, engine::GameObject& owner) {
+    auto& popups = container.Resolve<game::MPopup>();
+    auto& game = container.Resolve<game::MGame>();
+    game.IsGameMode.SetValue(true);
+    engine::AddTo(popups.CloseCommand.Subscribe([&popups, &game](game::Popup* closed) {
+        if (!dynamic_cast<game::FinGamePopup*>(closed) || popups.Get<game::ChapterPopup>())
+            return;
+        game.IsGameMode.SetValue(true);
+        popups.Open<game::GameBoard>(game::Popup::defaultDuration);
+    }),
+                  owner);
+}
+
+engine::GameObject& RootOf(engine::Transform& transform) {
+    engine::Transform* root = &transform;
+    while (root->Parent())
+        root = root->Parent();
+    return root->gameObject();
+}
+
+void AddAutoPlayer(engine::World& world, const game::FinGamePopup& summary) {
+    engine::GameObject& object = world.CreateObject("AutoPlayer");
+    object.SetActive(false);
+    auto& player = object.AddComponent<AutoPlayer>();
+    constexpr float margin = 60.0f; // canvas pixels kept from the walls
+    const engine::Rect inside = BoardLayout::inside;
+    player.tapArea = {(inside.x + margin) * engine::Camera::unitsPerReferencePixel,
+                      inside.y * engine::Camera::unitsPerReferencePixel,
+                      (inside.width - 2.0f * margin) * engine::Camera::unitsPerReferencePixel,
+                      inside.height * engine::Camera::unitsPerReferencePixel};
+    player.collectButton = static_cast<engine::RectTransform*>(&summary.collectButton.Get()->transform());
+    world.engine().Service<ProjectContext>().Inject(object);
+    object.SetActive(true);
+}
 
 void BuildMainScene(engine::Engine& engine) {
-    engine::Canvas& canvas = AddCanvas(engine.world(), "Canvas");
-    engine::Transform& screen = canvas.transform();
-    AddPanel(screen, "Background", {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {}, backgroundColor);
-    const engine::Vector2 fromCorner{counterInset + counterSize.x / 2.0f,
-                                     -(counterInset + counterSize.y / 2.0f)};
-    AddPanel(screen, "MoneyCounter", {0.0f, 1.0f}, {0.0f, 1.0f}, fromCorner, counterSize, counterColor);
-    AddPanel(screen, "EnergyCounter", {1.0f, 1.0f}, {1.0f, 1.0f}, {-fromCorner.x, fromCorner.y}, counterSize,
-             counterColor);
+    engine::World& world = engine.world();
+    ProjectContext& context = engine.Service<ProjectContext>();
+    game::GameBoard& board = BuildGameBoard(world);
+    engine::GameObject& hud = BuildHud(world);
+    game::FinGamePopup& summary = BuildIncomeSummary(world);
+    StandInForChapterScreen(context.Container(), board.gameObject());
 
-    engine.Service<ProjectContext>().Inject(canvas.gameObject());
-    canvas.gameObject().SetActive(true);
+    for (engine::GameObject* screen : {&RootOf(board.transform()), &hud, &RootOf(summary.transform())}) {
+        context.Inject(*screen);
+        screen->SetActive(true);
+    }
+    const auto* options = engine.TryService<engine::CommandLine>();
+    if (options && options->HasFlag("--autoplay"))
+        AddAutoPlayer(world, summary);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
 
 namespace app {
 
@@ -28,6 +30,49 @@ engine::Image& AddPanel(engine::Transform& parent, const std::string& name, engi
     graphic.color = color;
     graphic.raycastTarget = false;
     return graphic;
+}
+
+namespace {
+
+engine::RectTransform& AddRect(engine::Transform& parent, const std::string& name, engine::Vector2 position,
+                               engine::Vector2 size) {
+    engine::GameObject& object = parent.gameObject().world().CreateObject(name, &parent, true);
+    auto& rect = static_cast<engine::RectTransform&>(object.transform());
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+} // namespace
+
+engine::TextLabel& AddText(engine::Transform& parent, const std::string& name, const std::string& text,
+                           engine::Vector2 position, engine::Vector2 size, int fontSize) {
+    auto& label = AddRect(parent, name, position, size).gameObject().AddComponent<engine::TextLabel>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::Image& AddPicture(engine::Transform& parent, const std::string& name, const engine::Sprite& sprite,
+                          engine::Vector2 position, engine::Vector2 size) {
+    auto& image = AddRect(parent, name, position, size).gameObject().AddComponent<engine::Image>();
+    image.sprite = sprite;
+    image.type = sprite.Border().IsZero() ? engine::Image::Type::Simple : engine::Image::Type::Sliced;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Button& AddButton(engine::Transform& parent, const std::string& name, const engine::Sprite& sprite,
+                          engine::Vector2 position, engine::Vector2 size, const std::string& caption) {
+    engine::Image& face = AddPicture(parent, name, sprite, position, size);
+    face.raycastTarget = true;
+    auto& button = face.gameObject().AddComponent<engine::Button>();
+    engine::TextLabel& label =
+        AddText(face.transform(), "Caption", caption, {0.0f, 6.0f}, size, static_cast<int>(size.y * 0.42f));
+    label.fontFace = engine::FontFace::Bold;
+    label.outline = engine::TextOutline{engine::Color::Black().WithAlpha(0.45f), 3.0f};
+    return button;
 }
 
 } // namespace app

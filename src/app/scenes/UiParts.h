@@ -9,7 +9,10 @@ namespace engine {
 class Canvas;
 class GameObject;
 class Image;
+class Button;
 class RectTransform;
+class Sprite;
+class TextLabel;
 class Transform;
 class World;
 } // namespace engine
@@ -25,5 +28,20 @@ engine::Canvas& AddCanvas(engine::World& world, const std::string& name);
 engine::Image& AddPanel(engine::Transform& parent, const std::string& name, engine::Vector2 anchorMin,
                         engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size,
                         engine::Color color);
+
+// A text label under `parent`, centred on its anchor at `position` with `size` (canvas pixels). It does not
+// take the pointer.
+engine::TextLabel& AddText(engine::Transform& parent, const std::string& name, const std::string& text,
+                           engine::Vector2 position, engine::Vector2 size, int fontSize);
+
+// A picture under `parent`, centred on its anchor at `position` with `size` (canvas pixels); a sliced
+// sprite is drawn nine-sliced. It does not take the pointer.
+engine::Image& AddPicture(engine::Transform& parent, const std::string& name, const engine::Sprite& sprite,
+                          engine::Vector2 position, engine::Vector2 size);
+
+// A button drawn with `sprite` (nine-sliced) under `parent`, centred at `position` with `size` (canvas
+// pixels), with a bold caption.
+engine::Button& AddButton(engine::Transform& parent, const std::string& name, const engine::Sprite& sprite,
+                          engine::Vector2 position, engine::Vector2 size, const std::string& caption);
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/di/DiContainer.h"
+#include "game/managers/SoundType.h"
 
 namespace game {
 
@@ -10,6 +11,9 @@ class MSound : public engine::IInitializable, public engine::IDisposableService 
 public:
     void Initialize() override {}
     void Dispose() override {}
+
+    // Plays the effect once over what already plays, while sound is on. Silent for now.
+    void PlaySound(SoundType) {}
 };
 
 } // namespace game
