@@ -19,16 +19,16 @@ namespace {
 
 constexpr int summaryCanvasOrder = 20; // over the field and the HUD
 constexpr engine::Color dimColor = engine::Color::Hex(0x000000).WithAlpha(0.62f);
-constexpr engine::Vector2 panelSize{860.0f, 1240.0f}; // canvas pixels
+constexpr engine::Vector2 panelSize{860.0f, 1120.0f}; // canvas pixels
 constexpr engine::Vector2 panelPosition{0.0f, 40.0f};
 constexpr float titleFromTop = 86.0f; // the middle of the panel art's header band
 constexpr engine::Vector2 pictureSize{640.0f, 300.0f};
-constexpr float pictureY = 300.0f; // from the panel's centre
-constexpr float firstRowY = 60.0f;
+constexpr float pictureY = 250.0f; // from the panel's centre
+constexpr float firstRowY = 10.0f;
 constexpr float rowStep = 100.0f;
 constexpr float rowWidth = 660.0f;
 constexpr engine::Vector2 buttonSize{340.0f, 130.0f};
-constexpr float buttonsY = -450.0f;
+constexpr float buttonsY = -400.0f;
 
 // A row of the summary: a caption on the left and its figure on the right.
 engine::TextLabel& AddRow(engine::Transform& panel, const std::string& name, float y, int fontSize,

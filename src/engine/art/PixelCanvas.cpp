@@ -229,7 +229,7 @@ void PixelCanvas::PaintMask(const std::vector<float>& mask, int maskWidth, int l
 }
 
 void PixelCanvas::DrawText(const Font& font, std::string_view utf8, Vector2 position, const Paint& paint,
-                           TextAlign alignment, const TextOutline& outline) {
+                           TextAlign alignment, const GlyphOutline& outline) {
     if (!font.Loaded() || utf8.empty())
         return;
     std::string text(utf8);

@@ -22,7 +22,7 @@ class Font;
 enum class TextAlign { Left, Center, Right };
 
 // A rim drawn around every glyph; width 0 draws none.
-struct TextOutline {
+struct GlyphOutline {
     float width = 0.0f; // pixels
     Color colour = Color::Black();
 };
@@ -62,7 +62,7 @@ public:
 
     // Draws UTF-8 text with `font`; nothing when the font is empty or the text draws no pixel.
     void DrawText(const Font& font, std::string_view utf8, Vector2 position, const Paint& paint,
-                  TextAlign alignment = TextAlign::Center, const TextOutline& outline = {});
+                  TextAlign alignment = TextAlign::Center, const GlyphOutline& outline = {});
 
     // An RGBA32 surface (straight alpha) holding a copy of the pixels; empty when SDL fails (logged).
     SurfacePtr ToSurface() const;

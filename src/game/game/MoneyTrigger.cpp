@@ -82,8 +82,11 @@ void MoneyTrigger::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (NominalType == game::NominalType::DoubleCoin &&
         static_cast<int>(other->NominalType) <= static_cast<int>(game::NominalType::Bill100)) {
         game->MoneyDoubling.Execute(other);
-        if (GameBoard* board = popupManager->Get<GameBoard>())
+        if (GameBoard* board = popupManager->Get<GameBoard>()) {
             board->RemoveMoney(*this);
+            // The board saved itself with this coin still on it; the used coin must not come back.
+            board->SaveLevel();
+        }
     }
 }
 
