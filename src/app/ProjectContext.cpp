@@ -1,6 +1,7 @@
 #include "app/ProjectContext.h"
 
 #include "app/art/SpriteLibrary.h"
+#include "app/audio/SoundBank.h"
 #include "app/templates/Templates.h"
 #include "engine/core/Engine.h"
 #include "engine/di/Injection.h"
@@ -9,14 +10,58 @@
 #include "game/data/ChaptersSO.h"
 #include "game/game/GlobalInstaller.h"
 #include "game/managers/MData.h"
+#include "game/managers/SoundSettings.h"
 #include "game/managers/particle/MParticle.h"
 #include "game/managers/pool/SpawnPoolInstaller.h"
 
+#include <map>
+
 namespace app {
+
+namespace {
+
+constexpr float musicVolume = 0.8f; // under the effects
+
+// The clips of the sound bank by name, each made once for this run.
+game::SoundSettings::ClipSource BankClips() {
+    auto made = std::make_shared<std::map<std::string, std::shared_ptr<const engine::AudioClip>>>();
+    return [made](const std::string& name) -> std::shared_ptr<const engine::AudioClip> {
+        if (auto found = made->find(name); found != made->end())
+            return found->second;
+        const engine::PcmClip* pcm = SoundBank::Shared().Find(name);
+        if (!pcm)
+            return nullptr;
+        auto clip = std::make_shared<const engine::AudioClip>(name, pcm->samples, pcm->rate, pcm->channels);
+        made->emplace(name, clip);
+        return clip;
+    };
+}
+
+// The two sources of the project-wide object: effects, and the looping music that starts on the theme.
+void AddAudioSources(engine::GameObject& root, const game::SoundSettings& sounds,
+                     game::AudioSourceSetting& sources) {
+    auto& soundSource = root.AddComponent<engine::AudioSource>();
+    auto& musicSource = root.AddComponent<engine::AudioSource>();
+    musicSource.SetLoop(true);
+    musicSource.SetVolume(musicVolume);
+    musicSource.SetClip(sounds.MusicClip(game::MusicType::Theme));
+    sources.SoundSource.Set(&soundSource);
+    sources.MusicSource.Set(&musicSource);
+}
+
+void SetParticleSprites(engine::Engine& engine, game::MParticle& particles) {
+    const SpriteLibrary& sprites = engine.Service<SpriteLibrary>();
+    particles.resourseSprites = {
+        {game::ResourceType::Money, sprites.Get("ParticleMoney")},
+        {game::ResourceType::Energy, sprites.Get("ParticleEnergy")},
+    };
+}
+
+} // namespace
 
 ProjectContext::ProjectContext(engine::Engine& engine, const std::string& dataDir)
     : store(engine::KeyValueStore::Open(engine::DataDirectory::StoreFile(dataDir))),
-      chaptersSO(game::ChaptersSO::Load()) {
+      chaptersSO(game::ChaptersSO::Load()), soundSettings(game::SoundSettings::Load(BankClips())) {
     RegisterTemplates(engine.Prefabs(), *chaptersSO);
     poolInstaller = game::SpawnPoolInstaller::Load(engine.Prefabs());
 
@@ -29,12 +74,15 @@ ProjectContext::ProjectContext(engine::Engine& engine, const std::string& dataDi
 
     auto& installer = root.AddComponent<game::GlobalInstaller>();
     data = &root.AddComponent<game::MData>(*store);
+    AddAudioSources(root, *soundSettings, audioSourceSetting);
+    auto& particles = root.AddComponent<game::MParticle>();
+    SetParticleSprites(engine, particles);
     installer.poolInstaller = poolInstaller.get();
     installer.audioSourceSetting = &audioSourceSetting;
-    installer.soundSettings = &soundSettings;
+    installer.soundSettings = soundSettings.get();
     installer.trash = &trash.transform();
     installer.chaptersSO = chaptersSO.get();
-    installer.mParticle = &root.AddComponent<game::MParticle>();
+    installer.mParticle = &particles;
     installer.mData = data;
 
     installer.InstallBindings(container);

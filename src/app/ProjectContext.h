@@ -2,7 +2,6 @@
 
 #include "engine/di/DiContainer.h"
 #include "game/managers/AudioSourceSetting.h"
-#include "game/managers/SoundSettings.h"
 
 #include <memory>
 #include <string>
@@ -16,22 +15,25 @@ class KeyValueStore;
 namespace game {
 class ChaptersSO;
 class MData;
+class SoundSettings;
 class SpawnPoolInstaller;
 } // namespace game
 
 namespace app {
 
 // The project-wide composition, an engine service: the player's store, the data assets, the project-wide
-// container and the root object "ProjectContext" that carries the installer, the save model, the particle
-// effect and the "Trash" parent across every scene load. Destroying the root object (at exit) runs the
-// services' dispose hooks and saves the store; the store itself closes with the engine's services.
+// container and the root object "ProjectContext" that carries the installer, the save model, the effect and
+// music sources, the particle effect and the "Trash" parent across every scene load. Destroying the root
+// object (at exit) runs the services' dispose hooks and saves the store; the store itself closes with the
+// engine's services.
 class ProjectContext {
 public:
     static constexpr const char* rootName = "ProjectContext";
     static constexpr const char* trashName = "Trash";
 
-    // Opens the store in `dataDir` (empty: the default data folder), loads the data assets, registers the
-    // templates, builds the root object and the container.
+    // Opens the store in `dataDir` (empty: the default data folder), loads the data assets (the sound lists
+    // with the clips of the sound bank), registers the templates, builds the root object and the container.
+    // Needs the engine's AudioSystem and SpriteLibrary services.
     ProjectContext(engine::Engine& engine, const std::string& dataDir);
     ~ProjectContext();
     ProjectContext(const ProjectContext&) = delete;
@@ -47,8 +49,8 @@ private:
     std::unique_ptr<engine::KeyValueStore> store;
     std::unique_ptr<game::ChaptersSO> chaptersSO;
     std::unique_ptr<game::SpawnPoolInstaller> poolInstaller;
+    std::unique_ptr<game::SoundSettings> soundSettings;
     game::AudioSourceSetting audioSourceSetting;
-    game::SoundSettings soundSettings;
     // After what it hands out, so that it goes first.
     engine::DiContainer container;
     game::MData* data = nullptr;

@@ -5,10 +5,15 @@
 #include "engine/di/DiContainer.h"
 #include "engine/di/Injection.h"
 #include "engine/reactive/DisposableBag.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
+#include "game/managers/AudioSourceSetting.h"
+#include "game/managers/MData.h"
 #include "game/managers/MPopup.h"
 #include "game/managers/MSound.h"
+#include "game/managers/SoundSettings.h"
 #include "game/ui/popups/Popup.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +23,17 @@
 #include <type_traits>
 #include <vector>
 
-// A headless engine with the popup registry (and the sound service popups receive) in a container and a
-// canvas of the reference size, 1080 x 1920. Popups are stretched over the canvas, each with a 600 x 800 body
-// laid out at (0, 50) and a backdrop.
+// A headless engine with the popup registry (and the sound service popups receive, silent: it has no audio
+// sources) in a container and a canvas of the reference size, 1080 x 1920. Popups are stretched over the
+// canvas, each with a 600 x 800 body laid out at (0, 50) and a backdrop.
 class PopupScene : public testing::Test {
 protected:
     static constexpr float frame = 0.01f; // seconds
 
     PopupScene() {
+        container.BindInstance(audioSources);
+        container.BindInstance(soundSettings);
+        container.BindInstance(engine.world().CreateObject("Data").AddComponent<game::MData>(*store));
         container.BindSingle<game::MSound>();
         container.BindSingle<game::MPopup>();
         container.Build();
@@ -78,6 +86,10 @@ protected:
     std::vector<game::Popup*> opened;
     std::vector<game::Popup*> closed;
     engine::DisposableBag bag;
+    TempFolder folder;
+    std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::Open(folder / "prefs.sqlite");
+    game::AudioSourceSetting audioSources;
+    game::SoundSettings soundSettings;
     engine::Engine engine;
     engine::DiContainer container;
     game::MPopup* popups = nullptr;

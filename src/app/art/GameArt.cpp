@@ -33,6 +33,7 @@ std::vector<NamedArt> DrawGameArt() {
     addSliced("ButtonBlue", UiArt::DrawButton(Palette::ButtonBlue));
     addSliced("ButtonOrange", UiArt::DrawButton(Palette::ButtonOrange));
     addSliced("ButtonGrey", UiArt::DrawButton(Palette::ButtonGrey));
+    addSliced("CounterPill", UiArt::DrawCounterPill());
     addSliced("ProgressFrame", UiArt::DrawProgressFrame());
     addSliced("ProgressFill", UiArt::DrawProgressFill());
 

@@ -20,8 +20,8 @@ struct NamedArt {
 // - per chapter (0 to 4): "Box0" ... "Box4", "Background0" ... "Background4";
 // - icons: "IconEnergy", "IconMoney", "IconInfinity", "IconStar", "IconLock", "IconGear", "IconCrowbar",
 //   "IconMagnet", "IconDoubling", "IconGift", "IconSafe", "IconPlay", "IconClose", "IconAd";
-// - interface: "Panel", "ButtonGreen", "ButtonBlue", "ButtonOrange", "ButtonGrey", "ProgressFrame",
-//   "ProgressFill";
+// - interface: "Panel", "ButtonGreen", "ButtonBlue", "ButtonOrange", "ButtonGrey", "CounterPill",
+//   "ProgressFrame", "ProgressFill";
 // - effects: "Combo0" ... "Combo6" (reading "x2" ... "x8"), "Merge0" ... "Merge3", "AimDot",
 //   "DangerLine", "ParticleMoney", "ParticleEnergy".
 std::vector<NamedArt> DrawGameArt();

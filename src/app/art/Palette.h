@@ -104,6 +104,8 @@ inline constexpr Color PanelBottom = Color::Hex(0xF3D6A2);
 inline constexpr Glaze HeaderRed{Color::Hex(0xE65446), Color::Hex(0x9E1E2C), Color::Hex(0x5E0C18)};
 inline constexpr Color TrackTop = Color::Hex(0x3A1A0C);
 inline constexpr Color TrackBottom = Color::Hex(0x5E3418);
+inline constexpr Color PillTop = Color::Hex(0x3A1E10);
+inline constexpr Color PillBottom = Color::Hex(0x1E0C05);
 inline constexpr Glaze BarFill{Color::Hex(0xFFE574), Color::Hex(0xF29B16), Color::Hex(0xB25C06)};
 
 // Text on art and shadows.

@@ -78,6 +78,30 @@ SlicedCanvas UiArt::DrawButton(const Glaze& glaze) {
             {side, static_cast<int>(margin) + 40, side, static_cast<int>(margin + bevel) + 40}};
 }
 
+SlicedCanvas UiArt::DrawCounterPill() {
+    const Metal& gold = Palette::Gold;
+    const float w = 320;
+    const float h = 96;
+    const float margin = 10;
+    PixelCanvas canvas(static_cast<int>(w + 2 * margin), static_cast<int>(h + 2 * margin));
+    Rect outer{margin, margin - 2, w, h};
+    Shape rim = Shape::RoundedRect(outer, h / 2);
+    canvas.Fill(rim, Paint::Linear({0, outer.y}, {0, outer.y + h}, gold.light, gold.dark));
+    Rect inner{outer.x + 5, outer.y + 5, w - 10, h - 10};
+    Shape body = Shape::RoundedRect(inner, inner.height / 2);
+    canvas.Fill(body, Paint::Linear({0, inner.y}, {0, inner.y + inner.height}, Palette::PillTop,
+                                    Palette::PillBottom));
+    canvas.InnerRim(body, 10, Palette::Shadow.WithAlpha(0.6f));
+    canvas.Fill(Shape::RoundedRect({inner.x + 30, inner.y + 6, inner.width - 60, inner.height * 0.3f},
+                                   inner.height * 0.15f),
+                Paint::Linear({0, inner.y + 6}, {0, inner.y + 6 + inner.height * 0.3f}, Palette::Sheen(0.22f),
+                              Palette::Sheen(0.0f)));
+    canvas.Stroke(rim, 2.5f, gold.deep);
+    canvas.DropShadow({0, 4}, 8, Palette::Shadow.WithAlpha(0.5f));
+    const int side = static_cast<int>(margin + h / 2) + 4;
+    return {std::move(canvas), {side, static_cast<int>(margin), side, static_cast<int>(margin)}};
+}
+
 SlicedCanvas UiArt::DrawProgressFrame() {
     const Metal& gold = Palette::Gold;
     PixelCanvas canvas(440, 60);

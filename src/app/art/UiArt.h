@@ -27,6 +27,8 @@ namespace UiArt {
 SlicedCanvas DrawPanel();
 // A rounded, glossy button with a bevel underneath.
 SlicedCanvas DrawButton(const Glaze& glaze);
+// The pill behind a counter of the heads-up display: a dark, glassy body in a gold rim.
+SlicedCanvas DrawCounterPill();
 // The empty groove of a progress bar, and the fill that goes inside it.
 SlicedCanvas DrawProgressFrame();
 SlicedCanvas DrawProgressFill();

@@ -223,4 +223,26 @@ const PcmClip& SoundBank::Music(game::MusicType type) const {
     return type == game::MusicType::Theme ? theme : silence;
 }
 
+const SoundBank& SoundBank::Shared() {
+    static const SoundBank bank;
+    return bank;
+}
+
+const PcmClip* SoundBank::Find(std::string_view name) const {
+    using game::SoundType;
+    const std::pair<std::string_view, const PcmClip*> named[] = {
+        {"Click", &Sound(SoundType::SimpleClick)},
+        {"PopupWhoosh", &Sound(SoundType::OpenPopup)},
+        {"SpinRatchet", &Sound(SoundType::Spin)},
+        {"MergeChime", &Sound(SoundType::Merge)},
+        {"Thump", &Sound(SoundType::Explosion)},
+        {"CoinDrop", &coinDrop},
+        {"Theme", &theme},
+    };
+    for (const auto& [clipName, clip] : named)
+        if (clipName == name)
+            return clip;
+    return nullptr;
+}
+
 } // namespace app

@@ -3,7 +3,6 @@
 #include "app/ProjectContext.h"
 #include "app/scenes/UiParts.h"
 #include "engine/core/Engine.h"
-#include "engine/core/RectTransform.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

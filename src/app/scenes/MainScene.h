@@ -6,7 +6,8 @@ class SceneManager;
 
 namespace app {
 
-// Registers the main scene ("Main"): the play screen with the places of the money and energy counters.
+// Registers the main scene ("Main"): the play screen with the money and energy counters at the top of the
+// safe area.
 void RegisterMainScene(engine::SceneManager& scenes);
 
 } // namespace app

@@ -18,36 +18,30 @@ engine::Canvas& AddCanvas(engine::World& world, const std::string& name) {
     return canvas;
 }
 
-engine::Image& AddPanel(engine::Transform& parent, const std::string& name, engine::Vector2 anchorMin,
-                        engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size,
-                        engine::Color color) {
+engine::RectTransform& AddRect(engine::Transform& parent, const std::string& name, engine::Vector2 anchorMin,
+                               engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size) {
     engine::GameObject& object = parent.gameObject().world().CreateObject(name, &parent, true);
     auto& rect = static_cast<engine::RectTransform&>(object.transform());
     rect.SetAnchors(anchorMin, anchorMax);
     rect.SetAnchoredPosition(position);
     rect.SetSizeDelta(size);
-    auto& graphic = object.AddComponent<engine::Image>();
+    return rect;
+}
+
+engine::Image& AddPanel(engine::Transform& parent, const std::string& name, engine::Vector2 anchorMin,
+                        engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size,
+                        engine::Color color) {
+    engine::RectTransform& rect = AddRect(parent, name, anchorMin, anchorMax, position, size);
+    auto& graphic = rect.gameObject().AddComponent<engine::Image>();
     graphic.color = color;
     graphic.raycastTarget = false;
     return graphic;
 }
 
-namespace {
-
-engine::RectTransform& AddRect(engine::Transform& parent, const std::string& name, engine::Vector2 position,
-                               engine::Vector2 size) {
-    engine::GameObject& object = parent.gameObject().world().CreateObject(name, &parent, true);
-    auto& rect = static_cast<engine::RectTransform&>(object.transform());
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-} // namespace
-
 engine::TextLabel& AddText(engine::Transform& parent, const std::string& name, const std::string& text,
                            engine::Vector2 position, engine::Vector2 size, int fontSize) {
-    auto& label = AddRect(parent, name, position, size).gameObject().AddComponent<engine::TextLabel>();
+    engine::RectTransform& rect = AddRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    auto& label = rect.gameObject().AddComponent<engine::TextLabel>();
     label.text = text;
     label.fontSize = fontSize;
     label.raycastTarget = false;
@@ -56,7 +50,8 @@ engine::TextLabel& AddText(engine::Transform& parent, const std::string& name, c
 
 engine::Image& AddPicture(engine::Transform& parent, const std::string& name, const engine::Sprite& sprite,
                           engine::Vector2 position, engine::Vector2 size) {
-    auto& image = AddRect(parent, name, position, size).gameObject().AddComponent<engine::Image>();
+    engine::RectTransform& rect = AddRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    auto& image = rect.gameObject().AddComponent<engine::Image>();
     image.sprite = sprite;
     image.type = sprite.Border().IsZero() ? engine::Image::Type::Simple : engine::Image::Type::Sliced;
     image.raycastTarget = false;

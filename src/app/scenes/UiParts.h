@@ -6,10 +6,10 @@
 #include <string>
 
 namespace engine {
+class Button;
 class Canvas;
 class GameObject;
 class Image;
-class Button;
 class RectTransform;
 class Sprite;
 class TextLabel;
@@ -23,19 +23,24 @@ namespace app {
 // only once the scene has injected them.
 engine::Canvas& AddCanvas(engine::World& world, const std::string& name);
 
+// An empty UI rectangle under `parent`: anchored between `anchorMin` and `anchorMax` (fractions of the
+// parent), placed at `position` from the anchors with `size` (canvas pixels).
+engine::RectTransform& AddRect(engine::Transform& parent, const std::string& name, engine::Vector2 anchorMin,
+                               engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size);
+
 // A plain coloured image under `parent`: anchored between `anchorMin` and `anchorMax` (fractions of the
 // parent), placed at `position` from the anchors with `size` (canvas pixels). It does not take the pointer.
 engine::Image& AddPanel(engine::Transform& parent, const std::string& name, engine::Vector2 anchorMin,
                         engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size,
                         engine::Color color);
 
-// A text label under `parent`, centred on its anchor at `position` with `size` (canvas pixels). It does not
-// take the pointer.
+// A text under `parent`, centred at `position` from the parent's centre with `size` (canvas pixels), in the
+// regular face at `fontSize` (canvas pixels). It does not take the pointer.
 engine::TextLabel& AddText(engine::Transform& parent, const std::string& name, const std::string& text,
                            engine::Vector2 position, engine::Vector2 size, int fontSize);
 
-// A picture under `parent`, centred on its anchor at `position` with `size` (canvas pixels); a sliced
-// sprite is drawn nine-sliced. It does not take the pointer.
+// A picture under `parent`, centred at `position` from the parent's centre with `size` (canvas pixels); a
+// sprite with borders is drawn nine-sliced. It does not take the pointer.
 engine::Image& AddPicture(engine::Transform& parent, const std::string& name, const engine::Sprite& sprite,
                           engine::Vector2 position, engine::Vector2 size);
 

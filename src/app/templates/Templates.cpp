@@ -17,6 +17,8 @@
 #include "game/data/ChaptersSO.h"
 #include "game/game/MoneyTrigger.h"
 #include "game/game/NominalType.h"
+#include "game/managers/particle/MParticle.h"
+#include "game/managers/particle/ParticleItem.h"
 #include "game/ui/ComboView.h"
 
 #include <algorithm>
@@ -37,6 +39,9 @@ constexpr int itemOrder = 0;
 constexpr int mergeEffectOrder = 1;
 constexpr int aimDotOrder = 2;
 constexpr int comboLabelOrder = 5;
+// Over every canvas: particles fly from the board and from popups onto the counters.
+constexpr int particleSortingOrder = 100;
+constexpr float particleSize = 56.0f * engine::Camera::unitsPerReferencePixel; // world units, square
 
 // Bodies of the money items. Damped and without bounce, so that a heap comes to rest instead of
 // trembling; enough friction that notes do not slide off each other.
@@ -55,7 +60,10 @@ constexpr float sparkleRise = 9.0f; // world units per cycle
 
 // Templates the pools hand out that no view of the play field fills in yet.
 constexpr const char* placeholderTemplates[] = {
-    "BoostView", "ChapterLine", "ChapterItemLine", "SafeItem", "ParticleItem",
+    "BoostView",
+    "ChapterLine",
+    "ChapterItemLine",
+    "SafeItem",
 };
 
 const SpriteLibrary& Art(engine::GameObject& object) {
@@ -141,6 +149,14 @@ void BuildComboView(engine::GameObject& root) {
     renderer.sprite = view.sprites.front();
 }
 
+// A sprite of the fly-to-counter effect; its picture is set when it starts.
+void BuildParticle(engine::GameObject& root) {
+    auto& renderer = root.AddComponent<engine::SpriteRenderer>();
+    renderer.size = engine::Vector2{particleSize, particleSize};
+    renderer.sortingOrder = particleSortingOrder;
+    root.AddComponent<game::ParticleItem>().spriteRenderer.Set(&renderer);
+}
+
 // A repeatable scatter in [0, 1) for the sparkles' places.
 float Scatter(int index, int salt) {
     const float value = std::sin(static_cast<float>(index * 12.9898 + salt * 78.233)) * 43758.547f;
@@ -217,6 +233,7 @@ void RegisterTemplates(engine::PrefabRegistry& templates, const game::ChaptersSO
     Register(templates, "merge", BuildMergeEffect);
     Register(templates, "DrawPoint", BuildDrawPoint);
     Register(templates, "ComboView", BuildComboView);
+    Register(templates, game::MParticle::particleTemplate, BuildParticle);
     for (const char* name : placeholderTemplates)
         Register(templates, name, [](engine::GameObject&) {});
     for (const game::Chapter& chapter : chapters.Chapters) {

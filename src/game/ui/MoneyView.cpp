@@ -26,7 +26,7 @@ void MoneyView::OnMoneyChanged(float) {
     const bool inRound = game->IsGameMode.Value();
     const float shown = inRound ? data->TodaysIncomeMoney.Value() + data->TodaysIncomeBonysMoney.Value()
                                 : data->Money.Value();
-    WriteCount(FormatMoney(shown));
+    ResourceView::OnMoneyChanged(shown);
     if (engine::GameObject* marker = todaysIncome.Get())
         marker->SetActive(inRound);
 }

@@ -4,6 +4,8 @@
 #include "engine/core/ObjectRef.h"
 #include "game/constants/ResourceType.h"
 
+#include <string>
+
 namespace engine {
 class TextLabel;
 }
@@ -13,11 +15,11 @@ namespace game {
 class MData;
 class MParticle;
 
-// Base of the counters of the heads-up display: joins the fly-to-counter registry when it starts and writes
-// the player's money ("0.00") or energy ("57/100" below the refill limit) into its text.
+// The base of every resource counter of the heads-up display: it joins the fly-to-counter registry when it
+// starts and writes the player's money or energy into its text for as long as it lives.
 class ResourceView : public engine::Component {
 public:
-    // Set up by the scene:
+    // Set by the scene.
     engine::ObjectRef<engine::TextLabel> countText;
     game::ResourceType resourceType = game::ResourceType::Money;
 
@@ -25,24 +27,28 @@ public:
 
     game::ResourceType ResourceType() const { return resourceType; }
 
-    // Writes the amount rounded to cents (a half goes to the even neighbour) with two decimals.
+    // Writes the money text.
     virtual void OnMoneyChanged(float value);
+    // Writes the energy text.
+    void OnEnergyChanged(int value);
+    // Adds 1000 to the resource the counter shows (money or energy; other types: nothing).
+    void AddResource();
 
-    // The text of an amount of money: rounded to cents, a half to the even neighbour, two decimals.
+    // Money with exactly two decimals, rounded to the cent with halves to the even cent: 0.125 reads "0.12".
     static std::string FormatMoney(float value);
-    // The text of an energy count: plain from 100 on, else out of 100.
+    // Energy below the refill limit out of it ("57/100"); from the limit on the plain count ("250").
     static std::string FormatEnergy(int value);
 
 protected:
-    // Registers with the effect and subscribes the count to the save model.
+    // Registers the counter and subscribes it to its resource: money through the virtual OnMoneyChanged, so
+    // that a subclass's override receives the values. Subclasses that override it run it first.
     void Start() override;
-    void WriteCount(const std::string& text);
 
     MParticle* particles = nullptr;
     MData* data = nullptr;
 
 private:
-    void OnEnergyChanged(int value);
+    void SetCountText(const std::string& text);
 };
 
 } // namespace game
