@@ -1,15 +1,21 @@
 #include "PlayField.h"
+#include "app/art/SpriteLibrary.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/game/Level.h"
 #include "game/helpers/Ext.h"
+#include "game/managers/AudioSourceSetting.h"
 #include "game/managers/particle/ResourceView.h"
 #include "game/ui/ComboView.h"
 
@@ -61,6 +67,7 @@ TEST_F(GameBoardTest, ARoundThrowsMergesCountsAndEndsWithTheIncomeCreditedAndAnE
     record.Watch(Data(), Events());
     const float moneyBefore = Data().Money.Value();
     const int energyBefore = Data().Energy.Value();
+    const int attemptsBefore = Data().AttemptCount.Value();
 
     int throws = 0;
     for (; throws < 150 && record.gameOvers == 0; ++throws) {
@@ -72,6 +79,8 @@ TEST_F(GameBoardTest, ARoundThrowsMergesCountsAndEndsWithTheIncomeCreditedAndAnE
     ASSERT_EQ(record.gameOvers, 1) << "the box overflows within " << throws << " throws";
     EXPECT_EQ(Data().Energy.Value(), energyBefore - throws) << "one energy a throw";
     EXPECT_FALSE(record.merged.empty()) << "equal items met and merged";
+    EXPECT_EQ(Data().AttemptCount.Value(), attemptsBefore + 1)
+        << "the round's first income counts an attempt";
 
     float income = 0.0f;
     for (float amount : record.added)
@@ -121,10 +130,23 @@ TEST_F(GameBoardTest, TwoEqualItemsMergeOnceIntoTheNextNominalAtTheirMidpoint) {
         })
         .AddTo(bag);
 
+    auto& haptics = game.Engine().Service<engine::Haptics>();
+    haptics.ClearPulses();
+    engine::AudioSource& effects = *game.Resolve<game::AudioSourceSetting>().SoundSource.Get();
     Throw(InBox(0.1f));
     game.RunSeconds(1.5f);
     Throw(InBox(0.1f));
+    for (int frame = 0; frame < 180 && record.merged.empty(); ++frame)
+        game.RunFrames(1);
+    ASSERT_EQ(record.merged.size(), 1u);
+    EXPECT_GE(effects.PlayingSoundCount(), 1) << "the merge sound";
+    ASSERT_EQ(haptics.Pulses().size(), 1u);
+    EXPECT_EQ(haptics.Pulses().front().preset, engine::HapticPreset::Selection);
+    engine::GameObject* flash = Board()->MoneyTriggers().back()->gameObject().FindChild("merge");
+    ASSERT_NE(flash, nullptr) << "the merge effect plays on the new item";
+    EXPECT_TRUE(flash->ActiveSelf());
     game.RunSeconds(2.5f);
+    EXPECT_FALSE(flash->ActiveSelf()) << "the effect went back to its pool when it had played";
 
     EXPECT_EQ(record.collisions, 1) << "the second item to see the contact is no longer on the field";
     EXPECT_EQ(record.merged, std::vector<NominalType>{NominalType::Coin10});
@@ -549,4 +571,65 @@ TEST_F(GameBoardTest, ABoardMidRoundIsDrawnWithItsItemsInTheBoxAndTheRoundsIncom
     EXPECT_EQ(income, game::ResourceView::FormatMoney(Data().TodaysIncomeMoney.Value() +
                                                       Data().TodaysIncomeBonysMoney.Value()));
     EXPECT_NE(income, "0.00");
+}
+
+TEST_F(GameBoardTest, HoldingThePointerBelowTheSpawnPointAimsWithTheDotsAlongTheThrowsPath) {
+    StartBoard();
+    auto& input = game.Engine().Service<engine::Input>();
+    const engine::Vector2 pointer = InBox(0.4f);
+    input.PressAtWorld(pointer);
+    game.RunFrames(2);
+    std::vector<engine::Vector2> dots;
+    for (engine::Transform* child : Board()->body.Get()->Children())
+        if (child->gameObject().Name() == "DrawPoint")
+            dots.push_back(child->Position().XY());
+    ASSERT_EQ(dots.size(), 10u);
+    const engine::Vector2 start = Board()->spawnPoint.Get()->Position().XY();
+    const engine::Vector2 held = input.PointerWorldPosition(); // the press lands on a whole window pixel
+    ASSERT_NEAR(held.x, pointer.x, 0.1f);
+    const engine::Vector2 velocity{held.x, held.y + 1.0f};
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        const engine::Vector2 expected =
+            Board()->TrajectoryPoint(start, velocity, static_cast<float>(i) / 10.0f);
+        EXPECT_NEAR(dots[i].x, expected.x, 1e-3f) << i;
+        EXPECT_NEAR(dots[i].y, expected.y, 1e-3f) << i;
+    }
+    EXPECT_LT(dots.back().y, start.y) << "the path falls under gravity";
+
+    input.Release();
+    game.RunFrames(1);
+    for (engine::Transform* child : Board()->body.Get()->Children()) {
+        if (child->gameObject().Name() == "DrawPoint") {
+            EXPECT_EQ(child->Position(), game::GameBoard::parkedDotPosition);
+        }
+    }
+}
+
+TEST_F(GameBoardTest, TheBoardTakesTheLookOfTheOpenChapterAndItemAndAChapterChangeClearsIt) {
+    StartBoard();
+    DropOnly(NominalType::Coin10);
+    Throw(InBox());
+    game.RunSeconds(0.5f);
+    Board()->SaveLevel();
+    ASSERT_EQ(SavedNominals().size(), 1u);
+    game::MoneyTrigger* waiting = Board()->GetNextCoin();
+    const auto& art = game.Engine().Service<app::SpriteLibrary>();
+    auto backAnimation = [&] { return Board()->animationContent.Get()->GetChild(0).gameObject().Name(); };
+    EXPECT_EQ(backAnimation(), "Chapter1Back0");
+    EXPECT_TRUE(Board()->boxImage.Get()->sprite == art.Get("Box0"));
+
+    Data().OpenChapter.SetValue(1);
+    EXPECT_TRUE(Board()->MoneyTriggers().empty());
+    EXPECT_TRUE(SavedNominals().empty());
+    EXPECT_EQ(Board()->GetNextCoin(), waiting) << "the waiting coin stays";
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(Board()->IsOpen());
+    ASSERT_EQ(Board()->animationContent.Get()->ChildCount(), 1);
+    EXPECT_EQ(backAnimation(), "Chapter2Back0");
+    EXPECT_TRUE(Board()->boxImage.Get()->sprite == art.Get("Box1"));
+    EXPECT_EQ(Board()->backImage.Get()->color, OpenChapter().BackColor);
+
+    Data().OpenChapterItem.SetValue(0);
+    ASSERT_EQ(Board()->animationContent.Get()->ChildCount(), 1);
+    EXPECT_EQ(backAnimation(), "Chapter2Back1");
 }
