@@ -633,3 +633,18 @@ TEST_F(GameBoardTest, TheBoardTakesTheLookOfTheOpenChapterAndItemAndAChapterChan
     ASSERT_EQ(Board()->animationContent.Get()->ChildCount(), 1);
     EXPECT_EQ(backAnimation(), "Chapter2Back1");
 }
+
+TEST_F(GameBoardTest, AHeapOfItemsComesToRestWithoutTrembling) {
+    StartBoard();
+    for (int i = 0; i < 18; ++i) {
+        Throw(InBox(std::sin(static_cast<float>(i) * 1.7f) * 0.85f));
+        game.RunSeconds(0.6f);
+    }
+    game.RunSeconds(4.0f);
+    ASSERT_GE(Board()->MoneyTriggers().size(), 8u);
+    for (const game::MoneyTrigger* item : Board()->MoneyTriggers()) {
+        SCOPED_TRACE(std::string(game::NominalName(item->NominalType)));
+        EXPECT_LT(item->Rigidbody2D()->Velocity().Length(), 0.05f); // world units per second
+        EXPECT_LT(std::abs(item->Rigidbody2D()->AngularVelocity()), 3.0f); // degrees per second
+    }
+}
