@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/ApplicationPause.h"
 #include "app/EngineServices.h"
 #include "app/ProjectContext.h"
 #include "app/art/SpriteLibrary.h"
@@ -9,15 +10,24 @@
 #include "engine/platform/EventHub.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "native/NativeSide.h"
+#include "sdk/base/KovalinthSDK.h"
+
+#include <memory>
 
 namespace app {
 
 ProjectContext& StartGame(engine::Engine& engine, const GameOptions& options) {
     auto& screen = EnsureService<engine::Screen>(engine);
     EnsureService<engine::Camera>(engine, screen);
-    EnsureService<engine::EventHub>(engine);
+    auto& hub = EnsureService<engine::EventHub>(engine);
     AddPlayServices(engine);
     EnsureService<SpriteLibrary>(engine);
+    native::NativeSide::Install(engine);
+    hub.Subscribe([pause = std::make_shared<ApplicationPause>([](bool paused) {
+                       if (sdk::KovalinthSDK* facade = sdk::KovalinthSDK::instance())
+                           facade->OnApplicationPause(paused);
+                   })](const SDL_Event& event) { pause->OnEvent(event); });
 
     RegisterBootScene(engine.Scenes());
     RegisterMainScene(engine.Scenes());

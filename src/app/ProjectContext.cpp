@@ -13,6 +13,7 @@
 #include "game/managers/SoundSettings.h"
 #include "game/managers/particle/MParticle.h"
 #include "game/managers/pool/SpawnPoolInstaller.h"
+#include "sdk/base/KovalinthSDK.h"
 
 #include <map>
 
@@ -66,6 +67,10 @@ ProjectContext::ProjectContext(engine::Engine& engine, const std::string& dataDi
     poolInstaller = game::SpawnPoolInstaller::Load(engine.Prefabs());
 
     engine::World& world = engine.world();
+    // The SDK's facade exists before the services start: the ad provider registers with it. It starts the
+    // native side in its first frame and lives for the whole run.
+    world.CreateObject(sdkRootName).AddComponent<sdk::KovalinthSDK>(store.get());
+
     engine::GameObject& root = world.CreateObject(rootName);
     world.DontDestroyOnLoad(root);
     // Its components wake only once the container is built and has injected them.

@@ -22,14 +22,15 @@ class SpawnPoolInstaller;
 namespace app {
 
 // The project-wide composition, an engine service: the player's store, the data assets, the project-wide
-// container and the root object "ProjectContext" that carries the installer, the save model, the effect and
-// music sources, the particle effect and the "Trash" parent across every scene load. Destroying the root
-// object (at exit) runs the services' dispose hooks and saves the store; the store itself closes with the
-// engine's services.
+// container, the publisher SDK's root object "KovalinthSDK" (made first, with the store) and the root object
+// "ProjectContext" that carries the installer, the save model, the effect and music sources, the particle
+// effect and the "Trash" parent across every scene load. Destroying the root object (at exit) runs the
+// services' dispose hooks and saves the store; the store itself closes with the engine's services.
 class ProjectContext {
 public:
     static constexpr const char* rootName = "ProjectContext";
     static constexpr const char* trashName = "Trash";
+    static constexpr const char* sdkRootName = "KovalinthSDK";
 
     // Opens the store in `dataDir` (empty: the default data folder), loads the data assets (the sound lists
     // with the clips of the sound bank), registers the templates, builds the root object and the container.

@@ -13,16 +13,18 @@ using engine::InteropKind;
 using engine::InteropObject;
 using engine::InteropValue;
 
-// Calls `method` of `listener` from the native thread, outside the lock; a listener that fails is reported
-// by the thread.
+// Calls `method` of `listener` from the native thread after `steps` response delays, outside the lock; a
+// listener that fails is reported by the thread.
 void Notify(NativeContext& context, std::shared_ptr<InteropObject> listener, const char* method,
-            std::vector<InteropValue> args = {}) {
+            std::vector<InteropValue> args = {}, int steps = 1) {
     if (!listener)
         return;
-    context.AfterUnlocked(0.0, [listener = std::move(listener), method, args = std::move(args)] {
-        listener->Invoke(method, args);
-    });
+    context.AfterUnlocked(
+        context.settings.responseDelay * steps,
+        [listener = std::move(listener), method, args = std::move(args)] { listener->Invoke(method, args); });
 }
+
+constexpr std::int32_t simulatedFailureCode = 9;
 
 std::shared_ptr<InteropObject> ListenerOf(const InteropValue& value) {
     return value.IsNull() ? nullptr : value.AsObject();
@@ -55,9 +57,11 @@ GoogleUMPHelper::GoogleUMPHelper(std::string className, NativeContext& sharedCon
         std::shared_ptr<InteropObject> listener = ListenerOf(args[1]);
         if (args[0].IsNull()) {
             Notify(context, listener, initFailure, {std::int32_t{1}, "no activity"});
+        } else if (context.settings.Fails("doInit")) {
+            Notify(context, listener, initFailure, {simulatedFailureCode, "simulated failure"});
         } else {
             Notify(context, listener, initFirst);
-            Notify(context, listener, initSecond);
+            Notify(context, listener, initSecond, {}, 2);
         }
         return InteropValue();
     });
@@ -65,6 +69,8 @@ GoogleUMPHelper::GoogleUMPHelper(std::string className, NativeContext& sharedCon
         std::shared_ptr<InteropObject> listener = ListenerOf(args[1]);
         if (args[0].IsNull())
             Notify(context, listener, privacyFailure, {std::int32_t{1}, "no activity"});
+        else if (context.settings.Fails("showPrivacyOptionsForm"))
+            Notify(context, listener, privacyFailure, {simulatedFailureCode, "simulated failure"});
         else if (!european)
             Notify(context, listener, privacyFailure, {std::int32_t{2}, "privacy options are not required"});
         else

@@ -9,7 +9,9 @@
 namespace native {
 
 // The substitute of the publisher's consent class: the consent switches, the consent start and the
-// privacy-options form, answered by calling the listener objects handed over, from the native thread.
+// privacy-options form, answered by calling the listener objects handed over, from the native thread after
+// the settings' response delay (the second init notification one delay after the first). "doInit" and
+// "showPrivacyOptionsForm" in the settings' failures make them fail with code 9.
 class GoogleUMPHelper : public NativeClass {
 public:
     // The init listener's methods: the first and second notification (no arguments), the failure (int

@@ -20,8 +20,10 @@ NativeThread::~NativeThread() {
 }
 
 void NativeThread::Post(double seconds, std::function<void()> action) {
-    const auto delay =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(seconds, 0.0)));
+    // NaN and negative delays run at once; very long ones (infinity included) wait the longest delay, which
+    // the clock's tick count can hold
+    const double bounded = seconds > 0.0 ? std::min(seconds, longestDelaySeconds) : 0.0;
+    const auto delay = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(bounded));
     {
         std::lock_guard lock(mutex);
         if (stopping)

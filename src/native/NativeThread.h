@@ -19,7 +19,11 @@ public:
     NativeThread(const NativeThread&) = delete;
     NativeThread& operator=(const NativeThread&) = delete;
 
-    // Any thread, also the worker itself. `seconds` (real time) of 0 or less runs it as soon as possible.
+    // About 115 days: any longer delay is cut to this.
+    static constexpr double longestDelaySeconds = 1e7;
+
+    // Any thread, also the worker itself. `seconds` (real time) of 0 or less, or NaN, runs it as soon as
+    // possible.
     void Post(double seconds, std::function<void()> action);
     // Drops what is still pending and joins the thread; an action that runs meanwhile finishes first.
     // Never call it from an action.

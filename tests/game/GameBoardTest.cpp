@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Haptics.h"
@@ -16,6 +17,7 @@
 #include "game/game/Level.h"
 #include "game/helpers/Ext.h"
 #include "game/managers/AudioSourceSetting.h"
+#include "game/managers/ads/MAds.h"
 #include "game/managers/particle/ResourceView.h"
 #include "game/ui/ComboView.h"
 
@@ -465,9 +467,12 @@ TEST_F(GameBoardTest, TheSummaryShowsTheRoundsIncomeBonusAndTotalAndCollectsIt) 
     EXPECT_NEAR(Data().Money.Value(), moneyBefore + 11.5f, 1e-4f);
     EXPECT_FALSE(Events().IsGameMode.Value());
 
-    // No advertisement can be shown: nothing is credited and the summary stays.
+    // The game has not started the publisher's SDK, so no advertisement is ready: the request fails,
+    // nothing is credited and the summary stays for the player to collect.
+    engine::LogCapture log;
     Tap(Centre(summary.doubleButton.Get()->transform()));
     game.RunSeconds(0.5f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, game::MAds::showFailedText));
     EXPECT_TRUE(summary.IsOpen());
     EXPECT_NEAR(Data().Money.Value(), moneyBefore + 11.5f, 1e-4f);
 
@@ -644,7 +649,7 @@ TEST_F(GameBoardTest, AHeapOfItemsComesToRestWithoutTrembling) {
     ASSERT_GE(Board()->MoneyTriggers().size(), 8u);
     for (const game::MoneyTrigger* item : Board()->MoneyTriggers()) {
         SCOPED_TRACE(std::string(game::NominalName(item->NominalType)));
-        EXPECT_LT(item->Rigidbody2D()->Velocity().Length(), 0.05f); // world units per second
+        EXPECT_LT(item->Rigidbody2D()->Velocity().Length(), 0.05f);        // world units per second
         EXPECT_LT(std::abs(item->Rigidbody2D()->AngularVelocity()), 3.0f); // degrees per second
     }
 }

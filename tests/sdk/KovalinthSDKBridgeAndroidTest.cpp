@@ -16,11 +16,6 @@ using ::testing::ThrowsMessage;
 
 namespace {
 
-class ActivityObject : public engine::InteropObject {
-public:
-    InteropValue Invoke(const std::string&, std::span<const InteropValue>) override { return {}; }
-};
-
 class BridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -38,7 +33,7 @@ protected:
     engine::StaticCalls calls;
     std::shared_ptr<RecordingClass> native = std::make_shared<RecordingClass>();
     std::shared_ptr<RecordingClass> player = std::make_shared<RecordingClass>();
-    std::shared_ptr<ActivityObject> activity = std::make_shared<ActivityObject>();
+    std::shared_ptr<sdktest::NullActivity> activity = std::make_shared<sdktest::NullActivity>();
     KovalinthSDKBridgeAndroid bridge{calls, "test.Bridge", "test.Player"};
 };
 

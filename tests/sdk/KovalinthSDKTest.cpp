@@ -26,18 +26,13 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class Activity : public engine::InteropObject {
-public:
-    InteropValue Invoke(const std::string&, std::span<const InteropValue>) override { return {}; }
-};
-
 // A facade on an engine whose native side records every call; the streaming-assets folder is a temporary one.
 class FacadeTest : public ::testing::Test {
 protected:
     FacadeTest() {
         engine.Interop().Register(KovalinthSDKBridgeAndroid::defaultClassName, native);
         engine.Interop().Register(KovalinthSDKBridgeAndroid::defaultPlayerClassName, player);
-        player->replies["currentActivity"] = InteropValue(std::make_shared<Activity>());
+        player->replies["currentActivity"] = InteropValue(std::make_shared<sdktest::NullActivity>());
         KovalinthSDKConfig::SetStreamingAssetsPath(folder.Path());
     }
     ~FacadeTest() override { KovalinthSDKConfig::SetStreamingAssetsPath(original); }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "sdk/base/KovalinthSDK.h"
+#include "sdk/bridge/KovalinthSDKBridgeAndroid.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/interop/StaticCalls.h"
 
 #include <chrono>
@@ -38,6 +42,30 @@ public:
     std::vector<Call> calls;
     std::map<std::string, engine::InteropValue> replies;
 };
+
+// The app's activity as the engine's player class hands it over: an object without methods.
+class NullActivity : public engine::InteropObject {
+public:
+    engine::InteropValue Invoke(const std::string&, std::span<const engine::InteropValue>) override {
+        return {};
+    }
+};
+
+// Makes `bridgeClass` the publisher's bridge class and a player class with a NullActivity the engine's, puts
+// the facade (with `store`, which may be null) on a root "KovalinthSDK" and runs its first frame: the
+// receiver is on "NativeInternalObject" and the bridge class was asked to start.
+inline sdk::KovalinthSDK& StartFacade(engine::Engine& engine,
+                                      std::shared_ptr<engine::StaticClass> bridgeClass,
+                                      engine::KeyValueStore* store = nullptr) {
+    auto player = std::make_shared<RecordingClass>();
+    player->replies["currentActivity"] = engine::InteropValue(std::make_shared<NullActivity>());
+    engine.Interop().Register(sdk::KovalinthSDKBridgeAndroid::defaultClassName, std::move(bridgeClass));
+    engine.Interop().Register(sdk::KovalinthSDKBridgeAndroid::defaultPlayerClassName, player);
+    auto& facade = engine.world().CreateObject("KovalinthSDK").AddComponent<sdk::KovalinthSDK>(store);
+    facade.configText = "config";
+    engine.Step(1.0f / 60.0f);
+    return facade;
+}
 
 // One message that reached "NativeInternalObject".
 struct Message {

@@ -2,7 +2,9 @@
 
 #include "sdk/base/AttributionHelper.h"
 #include "sdk/base/KovalinthSDKAd.h"
+#include "sdk/base/KovalinthSDKCallback.h"
 #include "sdk/base/KovalinthSDKConfig.h"
+#include "sdk/base/KovalinthSDKUserPayment.h"
 #include "sdk/bridge/KovalinthSDKBridgeFactory.h"
 
 #include "engine/core/Engine.h"
@@ -35,6 +37,10 @@ KovalinthSDK* KovalinthSDK::instance() {
     return Single();
 }
 
+void KovalinthSDK::AddKovalinthSDKCallback(engine::GameObject& nativeObject) {
+    nativeObject.AddComponent<KovalinthSDKCallback>();
+}
+
 void KovalinthSDK::Inject(engine::DiContainer& container) {
     if (!store)
         store = container.TryResolve<engine::KeyValueStore>();
@@ -62,6 +68,7 @@ void KovalinthSDK::OnDestroy() {
     if (Single() != this)
         return;
     KovalinthSDKAd::Close();
+    KovalinthSDKUserPayment::Close();
     AttributionHelper::Close();
     KovalinthSDKBridgeFactory::Close();
     Single() = nullptr;

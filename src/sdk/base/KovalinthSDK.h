@@ -38,6 +38,8 @@ public:
 
     // The single live facade, or nullptr before the first one is made and after it is destroyed.
     static KovalinthSDK* instance();
+    // The receiver hook's default: adds a KovalinthSDKCallback to the object.
+    static void AddKovalinthSDKCallback(engine::GameObject& nativeObject);
 
     // `store` is the game's key-value store, kept for the attribution fallback; it may also arrive by
     // injection (a bound engine::KeyValueStore) before the object is first active.
@@ -45,8 +47,9 @@ public:
 
     // Used instead of the streaming-assets file when set, even when empty. Read when the scene starts.
     std::optional<std::string> configText;
-    // Puts the callback receiver on the "NativeInternalObject" child at start-up.
-    std::function<void(engine::GameObject& nativeObject)> addCallbackComponent;
+    // Puts the callback receiver on the "NativeInternalObject" child at start-up; adds a
+    // KovalinthSDKCallback unless replaced.
+    std::function<void(engine::GameObject& nativeObject)> addCallbackComponent = AddKovalinthSDKCallback;
 
     void Inject(engine::DiContainer& container) override;
 

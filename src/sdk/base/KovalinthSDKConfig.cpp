@@ -42,15 +42,6 @@ FileReply ReadFile(const std::filesystem::path& path) {
     return {{}, content.str()};
 }
 
-// Trimmed, with every line feed inside removed; nothing when the text looks like a JSON object.
-std::optional<std::string> Accept(const std::string& reply) {
-    std::string text(engine::Trim(reply));
-    std::erase(text, '\n');
-    if (text.starts_with('{') || text.ends_with('}'))
-        return std::nullopt;
-    return text;
-}
-
 } // namespace
 
 const std::array<std::string, 3> KovalinthSDKConfig::configFileNames{
@@ -87,6 +78,14 @@ engine::Routine KovalinthSDKConfig::CreateLoadRoutine(std::vector<std::string> f
     }
     engine::Log::Info("ConfigString: {}", *findConfigString);
     fileContent(*findConfigString);
+}
+
+std::optional<std::string> KovalinthSDKConfig::Accept(std::string_view fileText) {
+    std::string text(engine::Trim(fileText));
+    std::erase(text, '\n');
+    if (text.starts_with('{') || text.ends_with('}'))
+        return std::nullopt;
+    return text;
 }
 
 void KovalinthSDKConfig::OnFileContent(const std::string& text) {

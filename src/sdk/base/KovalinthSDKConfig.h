@@ -5,7 +5,9 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -30,6 +32,9 @@ public:
     static engine::Routine CreateLoadRoutine(std::vector<std::string> fileNames, Receiver fileContent);
     // Hands the text to the receiver of the last Load, if there is one.
     static void OnFileContent(const std::string& text);
+    // The text of a candidate file as it is delivered: trimmed, with every line feed removed; nothing when
+    // it starts with "{" or ends with "}".
+    static std::optional<std::string> Accept(std::string_view fileText);
 
     // The folder of files shipped unchanged with the app; `assets/streaming` of the source tree unless set.
     static const std::filesystem::path& StreamingAssetsPath();

@@ -18,19 +18,19 @@ public:
     // Entries keep the order in which they were added.
     using Dictionary = std::vector<Entry>;
 
-    EventValue() = default;
-    EventValue(std::nullptr_t) {}
-    EventValue(bool flag) : value(flag) {}
+    // Defined below Entry: each one makes the value's variant, which needs Entry complete.
+    EventValue();
+    EventValue(std::nullptr_t);
+    EventValue(bool flag);
     template <std::integral Integer>
-    requires(!std::same_as<Integer, bool>) EventValue(Integer number)
-        : value(static_cast<std::int64_t>(number)) {}
-    EventValue(double number) : value(number) {}
+    requires(!std::same_as<Integer, bool>) EventValue(Integer number);
+    EventValue(double number);
     // Kept in the float's shortest form, so 0.1f is written as 0.1.
     EventValue(float number);
-    EventValue(std::string text) : value(std::move(text)) {}
-    EventValue(const char* text) : value(std::string(text)) {}
-    EventValue(List items) : value(std::move(items)) {}
-    EventValue(Dictionary entries) : value(std::move(entries)) {}
+    EventValue(std::string text);
+    EventValue(const char* text);
+    EventValue(List items);
+    EventValue(Dictionary entries);
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
     // The text, or nullptr when the value is not a text.
@@ -52,6 +52,18 @@ struct EventValue::Entry {
 
     bool operator==(const Entry&) const = default;
 };
+
+inline EventValue::EventValue() = default;
+inline EventValue::EventValue(std::nullptr_t) {}
+inline EventValue::EventValue(bool flag) : value(flag) {}
+template <std::integral Integer>
+requires(!std::same_as<Integer, bool>) EventValue::EventValue(Integer number)
+    : value(static_cast<std::int64_t>(number)) {}
+inline EventValue::EventValue(double number) : value(number) {}
+inline EventValue::EventValue(std::string text) : value(std::move(text)) {}
+inline EventValue::EventValue(const char* text) : value(std::string(text)) {}
+inline EventValue::EventValue(List items) : value(std::move(items)) {}
+inline EventValue::EventValue(Dictionary entries) : value(std::move(entries)) {}
 
 inline bool EventValue::operator==(const EventValue& other) const {
     return value == other.value;
