@@ -97,7 +97,11 @@ void FinGamePopup::RenderIncome() {
 
     engine::Button& button = *doubleButton.Get();
     button.onClick.RemoveAllListeners();
-    std::function<void()> onRewarded = [this, totalIncomeValue] { OnDoubleRewarded(totalIncomeValue); };
+    // The advertisement may grant its reward after the scene is gone.
+    std::function<void()> onRewarded = [this, alive = Lifetime(), totalIncomeValue] {
+        if (!alive.expired())
+            OnDoubleRewarded(totalIncomeValue);
+    };
     button.onClick.AddListener([this, onRewarded] { OnDoubleClicked(onRewarded); });
 }
 
