@@ -580,6 +580,14 @@ TEST_F(GameBoardTest, ABoardMidRoundIsDrawnWithItsItemsInTheBoxAndTheRoundsIncom
 
 TEST_F(GameBoardTest, HoldingThePointerBelowTheSpawnPointAimsWithTheDotsAlongTheThrowsPath) {
     StartBoard();
+    auto dotsParked = [&] {
+        int parked = 0;
+        for (engine::Transform* child : Board()->body.Get()->Children())
+            parked += child->gameObject().Name() == "DrawPoint" &&
+                      child->Position() == game::GameBoard::parkedDotPosition;
+        return parked;
+    };
+    EXPECT_EQ(dotsParked(), 10) << "out of view before the first aim";
     auto& input = game.Engine().Service<engine::Input>();
     const engine::Vector2 pointer = InBox(0.4f);
     input.PressAtWorld(pointer);
@@ -603,11 +611,7 @@ TEST_F(GameBoardTest, HoldingThePointerBelowTheSpawnPointAimsWithTheDotsAlongThe
 
     input.Release();
     game.RunFrames(1);
-    for (engine::Transform* child : Board()->body.Get()->Children()) {
-        if (child->gameObject().Name() == "DrawPoint") {
-            EXPECT_EQ(child->Position(), game::GameBoard::parkedDotPosition);
-        }
-    }
+    EXPECT_EQ(dotsParked(), 10) << "out of view again once the pointer is released";
 }
 
 TEST_F(GameBoardTest, TheBoardTakesTheLookOfTheOpenChapterAndItemAndAChapterChangeClearsIt) {

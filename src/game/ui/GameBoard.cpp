@@ -89,6 +89,8 @@ void GameBoard::Start() {
         dot.SetLocalScale({worldToCanvas * s, worldToCanvas * s, s});
         trajectoryPoints.push_back(&dot);
     }
+    // Out of view until the first aim, rather than heaped where the pool put them.
+    ParkTrajectory();
 
     engine::AddTo(game->MoneyCollision.Subscribe(
                       [this](const std::vector<MoneyTrigger*>& items) { OnMoneyCollision(items); }),
