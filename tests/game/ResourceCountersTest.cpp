@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
+#include "game/managers/MGame.h"
 #include "game/managers/particle/MParticle.h"
 #include "game/managers/particle/ParticleItem.h"
 #include "game/managers/particle/ResourceView.h"
@@ -30,6 +31,8 @@ struct MainScreen : testing::Test {
         game.Start();
         ASSERT_TRUE(game.RunUntilMainLoaded());
         game.RunFrames(1);
+        // Off the board (the chapter screen's state), where the money counter shows the balance.
+        game.Resolve<game::MGame>().IsGameMode.SetValue(false);
     }
 
     game::MParticle& Effect() { return game.Resolve<game::MParticle>(); }
@@ -46,7 +49,7 @@ struct MainScreen : testing::Test {
 
     // A further counter on the main canvas at `reference` (reference pixels), started.
     game::ResourceView& AddCounter(const std::string& name, ResourceType type, engine::Vector2 reference) {
-        engine::GameObject& canvas = Object("Canvas");
+        engine::GameObject& canvas = Object("Hud");
         engine::GameObject& object = game.Engine().world().CreateObject(name, &canvas.transform(), true);
         object.SetActive(false);
         auto& rect = static_cast<engine::RectTransform&>(object.transform());

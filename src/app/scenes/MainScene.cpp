@@ -1,91 +1,85 @@
 #include "app/scenes/MainScene.h"
 
+#include "app/AutoPlayer.h"
 #include "app/ProjectContext.h"
 #include "app/art/SpriteLibrary.h"
 #include "app/scenes/ChapterScreens.h"
 #include "app/scenes/SettingsScreens.h"
 #include "app/scenes/UiParts.h"
+#include "app/scenes/BoardBuilder.h"
+#include "app/scenes/HudBuilder.h"
+#include "app/scenes/SummaryBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
-#include "engine/platform/Screen.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/TextLabel.h"
+#include "engine/platform/CommandLine.h"
+#include "engine/reactive/ObjectLifetime.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "game/game/ScenePreloader.h"
-#include "game/managers/particle/ResourceView.h"
+#include "game/managers/MGame.h"
+#include "game/managers/MPopup.h"
+#include "game/ui/GameBoard.h"
+#include "game/ui/popups/ChapterPopup.h"
+#include "game/ui/popups/FinGamePopup.h"
 
 namespace app {
 
 namespace {
 
-constexpr engine::Color backgroundColor = engine::Color::Hex(0x2F6B4F);
-constexpr engine::Color countColor = engine::Color::Hex(0xFFF8E6);
-constexpr engine::Color countOutlineColor = engine::Color::Hex(0x3E1E06);
-// Canvas pixels. The pill picture has a 10-pixel shadow margin around its 96-pixel-high body.
-constexpr engine::Vector2 counterSize{340.0f, 116.0f};
-constexpr float counterInset = 24.0f; // from the safe area's top corners
-constexpr float iconCentre = 58.0f;   // from the pill's left edge, over its rounded end
-constexpr float iconSize = 112.0f;    // a little over the pill's height
-constexpr float countLeft = 118.0f;   // from the pill's left edge
-constexpr float countRight = 24.0f;   // from the pill's right edge
-constexpr int countFontSize = 54;
-
-// The rectangle of the screen's safe area, over the whole canvas.
-engine::Transform& AddSafeArea(engine::Engine& engine, engine::Transform& screen) {
-    const engine::Rect safe = engine.Service<engine::Screen>().SafeArea();
-    const engine::Vector2 reference = engine::Screen::referenceSize;
-    engine::RectTransform& area = AddRect(screen, "SafeArea", {safe.x / reference.x, safe.y / reference.y},
-                                          {safe.Max().x / reference.x, safe.Max().y / reference.y}, {}, {});
-    return area;
+// Until the chapter screen is in the scene, the round that follows the summary starts at once: the board
+// opens again, in play, when the summary closes.
+void StandInForChapterScreen(engine::DiContainer& container, engine::GameObject& owner) {
+    auto& popups = container.Resolve<game::MPopup>();
+    auto& game = container.Resolve<game::MGame>();
+    game.IsGameMode.SetValue(true);
+    engine::AddTo(popups.CloseCommand.Subscribe([&popups, &game](game::Popup* closed) {
+        if (!dynamic_cast<game::FinGamePopup*>(closed) || popups.Get<game::ChapterPopup>())
+            return;
+        game.IsGameMode.SetValue(true);
+        popups.Open<game::GameBoard>(game::Popup::defaultDuration);
+    }),
+                  owner);
 }
 
-// A counter of the heads-up display: the icon over the left end of a pill and the count beside it. Its pivot
-// is the icon's centre, where the fly-to-counter particles land. `right` places it in the top-right corner,
-// else in the top-left one.
-void AddCounter(engine::Engine& engine, engine::Transform& area, const std::string& name,
-                game::ResourceType type, const std::string& iconName, bool right) {
-    const SpriteLibrary& sprites = engine.Service<SpriteLibrary>();
-    const engine::Vector2 corner{right ? 1.0f : 0.0f, 1.0f};
-    const float fromEdge = counterInset + (right ? counterSize.x - iconCentre : iconCentre);
-    const engine::Vector2 position{right ? -fromEdge : fromEdge, -(counterInset + counterSize.y / 2.0f)};
-    engine::Image& pill = AddPanel(area, name, corner, corner, position, counterSize, engine::Color::White());
-    pill.sprite = sprites.Get("CounterPill");
-    pill.type = engine::Image::Type::Sliced;
-    engine::RectTransform& rect = pill.rectTransform();
-    rect.SetPivot({iconCentre / counterSize.x, 0.5f});
+engine::GameObject& RootOf(engine::Transform& transform) {
+    engine::Transform* root = &transform;
+    while (root->Parent())
+        root = root->Parent();
+    return root->gameObject();
+}
 
-    const float centreX = counterSize.x / 2.0f;
-    engine::Image& icon = AddPanel(rect, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {iconCentre - centreX, 2.0f},
-                                   {iconSize, iconSize}, engine::Color::White());
-    icon.sprite = sprites.Get(iconName);
-    icon.preserveAspect = true;
-
-    const float countWidth = counterSize.x - countLeft - countRight;
-    engine::TextLabel& count = AddText(rect, "Count", "", {countLeft + countWidth / 2.0f - centreX, 2.0f},
-                                       {countWidth, counterSize.y - 20.0f}, countFontSize);
-    count.fontFace = engine::FontFace::Bold;
-    count.color = countColor;
-    count.outline = engine::TextOutline{countOutlineColor, 4.0f};
-    count.bestFit = true;
-    count.minFontSize = 28;
-
-    auto& view = pill.gameObject().AddComponent<game::ResourceView>();
-    view.resourceType = type;
-    view.countText.Set(&count);
+void AddAutoPlayer(engine::World& world, const game::FinGamePopup& summary) {
+    engine::GameObject& object = world.CreateObject("AutoPlayer");
+    object.SetActive(false);
+    auto& player = object.AddComponent<AutoPlayer>();
+    constexpr float margin = 60.0f; // canvas pixels kept from the walls
+    const engine::Rect inside = BoardLayout::inside;
+    player.tapArea = {(inside.x + margin) * engine::Camera::unitsPerReferencePixel,
+                      inside.y * engine::Camera::unitsPerReferencePixel,
+                      (inside.width - 2.0f * margin) * engine::Camera::unitsPerReferencePixel,
+                      inside.height * engine::Camera::unitsPerReferencePixel};
+    player.collectButton = static_cast<engine::RectTransform*>(&summary.collectButton.Get()->transform());
+    world.engine().Service<ProjectContext>().Inject(object);
+    object.SetActive(true);
 }
 
 void BuildMainScene(engine::Engine& engine) {
-    engine::Canvas& canvas = AddCanvas(engine.world(), "Canvas");
-    engine::Transform& screen = canvas.transform();
-    AddPanel(screen, "Background", {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {}, backgroundColor);
-    engine::Transform& area = AddSafeArea(engine, screen);
-    AddCounter(engine, area, "MoneyCounter", game::ResourceType::Money, "IconMoney", false);
-    AddCounter(engine, area, "EnergyCounter", game::ResourceType::Energy, "IconEnergy", true);
+    engine::World& world = engine.world();
+    ProjectContext& context = engine.Service<ProjectContext>();
+    game::GameBoard& board = BuildGameBoard(world);
+    engine::GameObject& hud = BuildHud(world);
+    game::FinGamePopup& summary = BuildIncomeSummary(world);
+    StandInForChapterScreen(context.Container(), board.gameObject());
 
-    engine.Service<ProjectContext>().Inject(canvas.gameObject());
-    canvas.gameObject().SetActive(true);
     BuildChapterScreens(engine);
     BuildSettingsScreens(engine);
+    for (engine::GameObject* screen : {&RootOf(board.transform()), &hud, &RootOf(summary.transform())}) {
+        context.Inject(*screen);
+        screen->SetActive(true);
+    }
+    const auto* options = engine.TryService<engine::CommandLine>();
+    if (options && options->HasFlag("--autoplay"))
+        AddAutoPlayer(world, summary);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -55,6 +56,18 @@ engine::Image& AddPicture(engine::Transform& parent, const std::string& name, co
     image.type = sprite.Border().IsZero() ? engine::Image::Type::Simple : engine::Image::Type::Sliced;
     image.raycastTarget = false;
     return image;
+}
+
+engine::Button& AddButton(engine::Transform& parent, const std::string& name, const engine::Sprite& sprite,
+                          engine::Vector2 position, engine::Vector2 size, const std::string& caption) {
+    engine::Image& face = AddPicture(parent, name, sprite, position, size);
+    face.raycastTarget = true;
+    auto& button = face.gameObject().AddComponent<engine::Button>();
+    engine::TextLabel& label =
+        AddText(face.transform(), "Caption", caption, {0.0f, 6.0f}, size, static_cast<int>(size.y * 0.42f));
+    label.fontFace = engine::FontFace::Bold;
+    label.outline = engine::TextOutline{engine::Color::Black().WithAlpha(0.45f), 3.0f};
+    return button;
 }
 
 } // namespace app

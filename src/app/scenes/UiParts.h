@@ -6,6 +6,7 @@
 #include <string>
 
 namespace engine {
+class Button;
 class Canvas;
 class GameObject;
 class Image;
@@ -38,9 +39,14 @@ engine::Image& AddPanel(engine::Transform& parent, const std::string& name, engi
 engine::TextLabel& AddText(engine::Transform& parent, const std::string& name, const std::string& text,
                            engine::Vector2 position, engine::Vector2 size, int fontSize);
 
-// A picture under `parent`, centred on its anchor at `position` with `size` (canvas pixels); a sliced
-// sprite is drawn nine-sliced. It does not take the pointer.
+// A picture under `parent`, centred at `position` from the parent's centre with `size` (canvas pixels); a
+// sprite with borders is drawn nine-sliced. It does not take the pointer.
 engine::Image& AddPicture(engine::Transform& parent, const std::string& name, const engine::Sprite& sprite,
                           engine::Vector2 position, engine::Vector2 size);
+
+// A button drawn with `sprite` (nine-sliced) under `parent`, centred at `position` with `size` (canvas
+// pixels), with a bold caption.
+engine::Button& AddButton(engine::Transform& parent, const std::string& name, const engine::Sprite& sprite,
+                          engine::Vector2 position, engine::Vector2 size, const std::string& caption);
 
 } // namespace app

@@ -55,9 +55,16 @@ std::vector<AnimationData> AnimationSet::ClipTable() const {
     return table;
 }
 
-AnimationSet GameAnimations::MergeEffect() {
+AnimationSet GameAnimations::MergeEffect(int frames) {
     constexpr float seconds = 0.5f;
-    return {{State("merge", seconds, {}, {Fade(1.0f, 0.0f, seconds)})}};
+    std::vector<engine::AnimationTrack> tracks{Fade(1.0f, 0.0f, seconds)};
+    if (frames > 1) {
+        std::vector<std::pair<float, int>> keys;
+        for (int i = 0; i < frames; ++i)
+            keys.emplace_back(seconds * static_cast<float>(i) / static_cast<float>(frames), i);
+        tracks.push_back(engine::AnimationTrack::SpriteFrame("", keys));
+    }
+    return {{State("merge", seconds, {}, std::move(tracks))}};
 }
 
 AnimationSet GameAnimations::Safe() {

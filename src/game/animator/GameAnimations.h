@@ -38,8 +38,9 @@ public:
     // Seconds into "intro" of its events 0, 1 and 2, as fractions of its length: where the skips jump to.
     static constexpr float introSkipPoints[] = {0.15f, 0.32f, 0.5f};
 
-    // "merge": the flash where two items merged, fading out (a colour target on the effect).
-    static AnimationSet MergeEffect();
+    // "merge": the flash where two items merged, fading out (a colour target on the effect); with more
+    // than one frame it also steps through the effect's `frames` pictures (a sprite-frame target).
+    static AnimationSet MergeEffect(int frames = 1);
     // "Start": the closed safe, the default state; "safe_boom": the safe bursts open.
     static AnimationSet Safe();
     // "intro": the launch animation, fading in; events 0, 1 and 2 at `introSkipPoints`.

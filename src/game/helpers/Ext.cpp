@@ -19,9 +19,9 @@ constexpr std::array<const char*, maximumDivisions + 1> suffixes = {"",  "K", "M
 constexpr int floatDigits = 7;
 constexpr int maximumDecimals = 2;
 
-// The float rounded half away from zero to at most two decimals, trailing zeros dropped ("0.##"). Like the
-// formatting of floats it starts from the float's seven significant digits.
-std::string FormatAmount(float value) {
+} // namespace
+
+std::string Ext::FormatAmount(float value) {
     if (!std::isfinite(value))
         return "0";
     // d.dddddde±x: the digits as a whole number n, so that |value| = n * 10^(exponent - 6)
@@ -65,8 +65,6 @@ std::string FormatAmount(float value) {
     }
     return text;
 }
-
-} // namespace
 
 std::string Ext::FormatWithSuffix(float amount) {
     if (amount < 1000.0f)

@@ -18,6 +18,9 @@ public:
     // by 1000 up to nine times with the suffix of the count ("1.5 K", "1.23 M", ... "5000 R").
     // Single-precision arithmetic, as the amounts are floats.
     static std::string FormatWithSuffix(float amount);
+    // The amount rounded half away from zero to at most two decimals, trailing zeros dropped ("0.##": 12.5,
+    // 3, 0.13). Like the formatting of floats it starts from the float's seven significant digits.
+    static std::string FormatAmount(float amount);
 
     // (0, radius, 0) turned by `angleDegrees` about z (counter-clockwise for positive angles).
     static engine::Vector3 PolarOffset(float radius, float angleDegrees);
