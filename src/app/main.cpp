@@ -1,37 +1,33 @@
 #include "app/Game.h"
+#include "app/ProgramOptions.h"
 #include "app/StoreCheck.h"
 #include "app/demo/EngineDemo.h"
 #include "app/scenes/SdkDemoScene.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Error.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
 
-#include <cstdio>
 #include <iostream>
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--check-store") {
-            try {
-                return app::CheckStore(engine::CommandLine::Parse(argc, argv).dataDir, std::cout, std::cerr);
-            } catch (const engine::Error& error) {
-                std::fprintf(stderr, "coinmerge: %s\n", error.what());
-                return 2;
-            }
-        }
-    return engine::Application::Main(argc, argv, "Coin Merge", [](engine::Engine& engine) {
-        const auto& options = engine.Service<engine::CommandLine>();
-        if (options.HasFlag("--engine-demo")) {
+    engine::CommandLine options;
+    if (std::optional<int> exitCode =
+            engine::CommandLine::Read(argc, argv, app::ProgramFlags(), options, std::cout, std::cerr))
+        return *exitCode;
+    if (options.HasFlag("--check-store"))
+        return app::CheckStore(options.dataDir, std::cout, std::cerr);
+    return engine::Application::Main(std::move(options), "Coin Merge", [](engine::Engine& engine) {
+        const auto& given = engine.Service<engine::CommandLine>();
+        if (given.HasFlag("--engine-demo")) {
             app::StartEngineDemo(engine);
             return;
         }
-        if (engine.Service<engine::CommandLine>().HasFlag("--sdk-demo")) {
+        if (given.HasFlag("--sdk-demo")) {
             app::StartSdkDemo(engine);
             return;
         }
         app::GameOptions game;
-        game.dataDir = options.dataDir.string();
+        game.dataDir = given.dataDir.string();
         app::StartGame(engine, game);
     });
 }

@@ -1,4 +1,5 @@
 #include "app/demo/EngineDemo.h"
+#include "app/ProgramOptions.h"
 #include "app/demo/ZoneCounter.h"
 #include "engine/RenderFixture.h"
 #include "engine/core/Engine.h"
@@ -42,7 +43,8 @@ class EngineDemoRun : public testing::Test {
 protected:
     EngineDemoRun()
         : application(CommandLine::Parse({"--headless", "--engine-demo", "--seed", "7", "--frames",
-                                          std::to_string(demoFrames), "--screenshot", shotFile.string()}),
+                                          std::to_string(demoFrames), "--screenshot", shotFile.string()},
+                                         app::ProgramFlags()),
                       "Test") {}
 
     void SetUp() override {

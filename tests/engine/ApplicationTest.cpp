@@ -22,9 +22,11 @@ using namespace engine;
 
 namespace {
 
+constexpr FlagOption autoplay{"--autoplay", "plays by itself"};
+
 CommandLine Headless(std::vector<std::string> arguments = {}) {
     arguments.insert(arguments.begin(), "--headless");
-    return CommandLine::Parse(arguments);
+    return CommandLine::Parse(arguments, std::span(&autoplay, 1));
 }
 
 void PushEvent(SDL_Event event) {
@@ -113,25 +115,12 @@ TEST(Application, WithoutADisplayAWindowedRunSaysSo) {
     ScopedEnvironment noDriver("SDL_VIDEODRIVER", std::nullopt);
     ScopedEnvironment noX("DISPLAY", std::nullopt);
     ScopedEnvironment noWayland("WAYLAND_DISPLAY", std::nullopt);
-    char program[] = "/usr/bin/coinmerge";
-    char* argv[] = {program};
+    const char* argv[] = {"/usr/bin/coinmerge"};
     testing::internal::CaptureStderr();
-    int result = Application::Main(1, argv, "Test", [](Engine&) {});
+    int result = Application::Main(CommandLine::Parse(1, argv), "Test", [](Engine&) {});
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "coinmerge: no display available; run with --headless\n");
     EXPECT_NE(result, 0);
-}
-
-TEST(Application, MainReportsABadOptionOnOneLine) {
-    char program[] = "coinmerge";
-    char option[] = "--frames";
-    char value[] = "many";
-    char* argv[] = {program, option, value};
-    testing::internal::CaptureStderr();
-    int result = Application::Main(3, argv, "Test", [](Engine&) { FAIL() << "must not start"; });
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "coinmerge: --frames needs a whole number above 0, not \"many\"\n");
-    EXPECT_EQ(result, 2);
 }
 
 TEST(Application, HeadlessSetsTheDummyDriversOnlyWhereNoneIsChosen) {

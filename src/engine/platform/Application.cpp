@@ -162,16 +162,9 @@ void Application::WaitForFramePeriod(Uint64 frameStart) const {
     }
 }
 
-int Application::Main(int argc, char** argv, const std::string& windowTitle,
+int Application::Main(CommandLine options, const std::string& windowTitle,
                       const std::function<void(Engine&)>& start) {
-    std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "program";
-    CommandLine options;
-    try {
-        options = CommandLine::Parse(argc, argv);
-    } catch (const Error& error) {
-        std::fprintf(stderr, "%s: %s\n", program.c_str(), error.what());
-        return 2;
-    }
+    const std::string program = options.program;
     try {
         Application application(std::move(options), windowTitle);
         return application.Run(start);

@@ -38,9 +38,9 @@ public:
     // then waits out the rest of the target frame rate's period.
     void StepFrame();
 
-    // Reads the arguments, runs the program, and turns a failure into one line on stderr ("coinmerge: ...",
-    // after the program's name) and a non-zero exit code.
-    static int Main(int argc, char** argv, const std::string& windowTitle,
+    // Runs the program with `options` (see CommandLine::Read) and turns a failure into one line on stderr
+    // ("coinmerge: ...", after the program's name) and exit code 1.
+    static int Main(CommandLine options, const std::string& windowTitle,
                     const std::function<void(Engine&)>& start);
 
     static constexpr int headlessWidth = 540;  // window pixels

@@ -219,8 +219,10 @@ void KovalinthSDKDemo::AddEventButtons(std::vector<Button>& list) {
     show.emplace_back("revenue", "0.1");
     const std::pair<const char*, TextDictionary> adEvents[] = {
         {"ad_load", adBase}, {"ad_load_fail", loadFail}, {"ad_show", show}, {"ad_click", adShown}};
-    for (const auto& [name, params] : adEvents)
-        list.push_back({name, false, [name = std::string(name), params] { DemoFacade().Log(name, params); }});
+    for (const auto& adEvent : adEvents)
+        list.push_back({adEvent.first, false, [name = std::string(adEvent.first), params = adEvent.second] {
+                            DemoFacade().Log(name, params);
+                        }});
 
     const std::pair<const char*, CustomEvent> commerce[] = {
         {"purchase_event",
@@ -234,7 +236,7 @@ void KovalinthSDKDemo::AddEventButtons(std::vector<Button>& list) {
         {"subscription_event",
          CommerceEvent("subscription", {{"currency", "USD"}, {"price", 0.1}, {"orderId", "xxx"}})}};
     for (const auto& [label, event] : commerce)
-        list.push_back({label, false, [event] { DemoFacade().logThirdEventWithCustomEvent(event); }});
+        list.push_back({label, false, [event = event] { DemoFacade().logThirdEventWithCustomEvent(event); }});
 }
 
 void KovalinthSDKDemo::AddInformationButtons(std::vector<Button>& list) {

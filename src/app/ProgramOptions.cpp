@@ -1,0 +1,26 @@
+#include "app/ProgramOptions.h"
+
+#include <array>
+
+namespace app {
+
+namespace {
+
+constexpr std::array programFlags{
+    engine::FlagOption{"--autoplay", "a built-in test player taps into the box and collects at the end of "
+                                     "each round, and buys on the chapter screens"},
+    engine::FlagOption{"--check-store",
+                       "check the store in the data folder as a restart would read it, print "
+                       "the values that must never go back, and exit (1: not sound)"},
+    engine::FlagOption{"--engine-demo", "show the platform layer's demo scene instead of the game"},
+    engine::FlagOption{"--sdk-demo", "show the SDK test panel: a button per SDK operation over the "
+                                     "substitute native side, answers in an on-screen log"},
+};
+
+} // namespace
+
+std::span<const engine::FlagOption> ProgramFlags() {
+    return programFlags;
+}
+
+} // namespace app
