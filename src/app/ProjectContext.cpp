@@ -94,6 +94,7 @@ ProjectContext::ProjectContext(engine::Engine& engine, const std::string& dataDi
     container.BindInstance<game::ISpriteSource>(engine.Service<SpriteLibrary>());
     container.Build();
     Inject(root);
+    engine.AddPhaseHandler(engine::FramePhase::FrameEnd, [this] { store->SaveIfRequested(); });
     root.OnDestroyed([this] {
         container.Teardown();
         store->Save();

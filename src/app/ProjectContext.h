@@ -24,7 +24,8 @@ namespace app {
 // The project-wide composition, an engine service: the player's store, the data assets, the project-wide
 // container, the publisher SDK's root object "KovalinthSDK" (made first, with the store) and the root object
 // "ProjectContext" that carries the installer, the save model, the effect and music sources, the particle
-// effect and the "Trash" parent across every scene load. Destroying the root object (at exit) runs the
+// effect and the "Trash" parent across every scene load. The store commits the flushes a frame asked for at
+// that frame's end. Destroying the root object (at exit) runs the
 // services' dispose hooks and saves the store; the store itself closes with the engine's services.
 class ProjectContext {
 public:

@@ -170,6 +170,27 @@ TEST_F(KeyValueStoreTest, AFailedSaveReportsItAndKeepsTheChangesForTheNextSave) 
     EXPECT_EQ(KeyValueStore::Open(file)->GetInt("Energy"), 99);
 }
 
+TEST_F(KeyValueStoreTest, ARequestedSaveWaitsForTheFrameEndAndStaysRequestedWhileItFails) {
+    auto store = KeyValueStore::Open(file);
+    RawConnection other(file);
+    store->SetInt("Energy", 99);
+    store->RequestSave();
+    EXPECT_EQ(other.Text("SELECT count(*) FROM prefs"), "0");
+    ASSERT_EQ(other.Execute("BEGIN IMMEDIATE"), SQLITE_OK);
+    {
+        LogCapture quiet;
+        store->SaveIfRequested();
+    }
+    other.Execute("ROLLBACK");
+    EXPECT_EQ(other.Text("SELECT count(*) FROM prefs"), "0");
+    store->SaveIfRequested();
+    EXPECT_EQ(other.Text("SELECT value FROM prefs WHERE key = 'Energy'"), "99") << "tried again";
+
+    store->SetInt("Energy", 98);
+    store->SaveIfRequested();
+    EXPECT_EQ(other.Text("SELECT value FROM prefs WHERE key = 'Energy'"), "99") << "no save was asked for";
+}
+
 TEST_F(KeyValueStoreTest, UsesWriteAheadLogging) {
     KeyValueStore::Open(file)->SetInt("a", 1);
     RawConnection other(file);

@@ -7,6 +7,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -25,10 +26,19 @@ struct BindingScene {
         engine.world().CreateObject("Binders").AddComponent<game::SaveBinders>(*store);
     engine::DisposableBag bag;
 
-    // What a fresh connection reads from the file: only what was flushed.
-    template <typename Read> auto Saved(Read read) {
+    BindingScene() {
+        engine.AddPhaseHandler(engine::FramePhase::FrameEnd, [this] { store->SaveIfRequested(); });
+    }
+
+    // What a fresh connection reads from the file now: only what was flushed by an ended frame.
+    template <typename Read> auto SavedNow(Read read) {
         auto other = engine::KeyValueStore::Open(folder / "prefs.sqlite");
         return read(*other);
+    }
+    // The same once the current frame has ended.
+    template <typename Read> auto Saved(Read read) {
+        engine.Step(1.0f / 60.0f);
+        return SavedNow(read);
     }
 };
 
@@ -170,19 +180,50 @@ TEST(SaveBindings, SettingTheValueItAlreadyHoldsWritesNothing) {
     EXPECT_EQ(scene.store->GetInt("AttemptCount"), 5);
 }
 
-TEST(SaveBindings, OnlyFlushedBindingsReachTheFileAtOnce) {
+TEST(SaveBindings, OnlyFlushedBindingsReachTheFileAtTheEndOfTheFrame) {
     BindingScene scene;
     engine::ReactiveProperty<float> money;
     engine::ReactiveProperty<bool> sound;
-    scene.binders.BindFloat(scene.bag, money, "Money", 0.0f, true);
     scene.binders.BindBool(scene.bag, sound, "SoundValue", true, false);
     EXPECT_FALSE(scene.Saved([](auto& saved) { return saved.HasKey("SoundValue"); }));
+    scene.binders.BindFloat(scene.bag, money, "Money", 0.0f, true);
     money.SetValue(2.5f);
+    EXPECT_FALSE(scene.SavedNow([](auto& saved) { return saved.HasKey("Money"); })) << "not before the frame ends";
     EXPECT_EQ(scene.Saved([](auto& saved) { return saved.GetFloat("Money"); }), 2.5f);
     EXPECT_EQ(scene.Saved([](auto& saved) { return saved.GetInt("SoundValue"); }), 1) << "flushed along";
     sound.SetValue(false);
     EXPECT_EQ(scene.Saved([](auto& saved) { return saved.GetInt("SoundValue"); }), 1);
     EXPECT_EQ(scene.store->GetInt("SoundValue"), 0);
+}
+
+TEST(SaveBindings, EveryFlushOfAFrameReachesTheFileInOneCommit) {
+    BindingScene scene;
+    engine::ReactiveProperty<float> money;
+    engine::ReactiveProperty<int> item;
+    scene.binders.BindFloat(scene.bag, money, "Money", 100.0f, true);
+    scene.binders.BindInt(scene.bag, item, "OpenChapterItem", -1, true);
+    scene.Saved([](auto&) { return 0; });
+
+    sqlite3* watcher = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((scene.folder / "prefs.sqlite").c_str(), &watcher, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    auto dataVersion = [watcher] {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(watcher, "PRAGMA data_version", -1, &statement, nullptr);
+        sqlite3_step(statement);
+        const int version = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+        return version;
+    };
+    const int before = dataVersion();
+    item.SetValue(0);
+    money.SetValue(40.0f);
+    EXPECT_EQ(dataVersion(), before) << "nothing is committed inside the frame";
+    scene.engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(dataVersion(), before + 1) << "one commit at its end";
+    sqlite3_close_v2(watcher);
+    EXPECT_EQ(scene.SavedNow([](auto& saved) { return saved.GetInt("OpenChapterItem"); }), 0);
+    EXPECT_EQ(scene.SavedNow([](auto& saved) { return saved.GetFloat("Money"); }), 40.0f);
 }
 
 TEST(SaveBindings, DisposingTheBagEndsEveryBinding) {

@@ -69,6 +69,7 @@ TEST(SaveModel, FreshStoreTakesEveryDefaultAndStoresEveryKeyButTheListsAtOnce) {
     EXPECT_FALSE(data.GameState.Value());
     EXPECT_EQ(data.SpeedBoost.Value(), 1.0f);
 
+    game.RunFrames(1);
     game.ReadSavedStore([&](const engine::KeyValueStore& saved) {
         for (const std::string& key : scalarKeys)
             EXPECT_TRUE(saved.HasKey(key)) << key;
@@ -84,12 +85,14 @@ TEST(SaveModel, FreshStoreTakesEveryDefaultAndStoresEveryKeyButTheListsAtOnce) {
 TEST(SaveModel, SwitchingSoundOffWritesTheKeyWithoutFlushing) {
     HeadlessGame game;
     game.Start();
+    game.RunFrames(1);
     game.Data().SoundValue.SetValue(false);
     EXPECT_EQ(game.Context().Store().GetInt("SoundValue"), 0);
     EXPECT_EQ(
         game.ReadSavedStore([](const engine::KeyValueStore& saved) { return saved.GetInt("SoundValue"); }),
         1);
     game.Data().Money.SetValue(1.0f); // any flushed member takes it along
+    game.RunFrames(1);
     EXPECT_EQ(
         game.ReadSavedStore([](const engine::KeyValueStore& saved) { return saved.GetInt("SoundValue"); }),
         0);

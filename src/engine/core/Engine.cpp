@@ -74,6 +74,7 @@ void Engine::Step(float deltaSeconds) {
     scheduler.EndOfFrame();
     RunPhase(FramePhase::EndOfFrame);
     objects.FlushDestroyQueue();
+    RunPhase(FramePhase::FrameEnd);
     ++clock.frameCount;
 }
 

@@ -28,6 +28,7 @@ enum class FramePhase {
     LateUpdate, // after the components' LateUpdate and the main-thread action queue
     Render,     // drawing
     EndOfFrame, // end-of-frame waits, just before destruction
+    FrameEnd,   // after destruction, the last step of a frame: what the frame changed is committed
 };
 
 // The frame loop and the owner of the world, the clock, the scenes and every engine service.

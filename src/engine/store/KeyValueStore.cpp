@@ -322,4 +322,9 @@ bool KeyValueStore::Save() {
     return true;
 }
 
+void KeyValueStore::SaveIfRequested() {
+    if (saveRequested && Save())
+        saveRequested = false;
+}
+
 } // namespace engine

@@ -11,7 +11,8 @@ namespace engine {
 
 // The device's key-value store: ints, floats and strings under string keys, in one SQLite file (WAL).
 // Changes are visible to reads at once and reach the file with the next `Save` (or when the store is
-// destroyed). Main thread only.
+// destroyed); `RequestSave` gathers the saves asked for during a frame into one commit at its end. Main
+// thread only.
 class KeyValueStore {
     struct Token {
         explicit Token() = default;
@@ -45,6 +46,11 @@ public:
     // Commits every change since the last save in one transaction. On failure the changes stay pending
     // (the next save tries again), the failure is logged and the result is false.
     bool Save();
+    // Asks for a save at the end of the frame: `SaveIfRequested` then commits every change made meanwhile in
+    // one transaction.
+    void RequestSave() { saveRequested = true; }
+    // Saves when a save was asked for; a failed save stays asked for, so the next frame tries again.
+    void SaveIfRequested();
 
     const std::filesystem::path& File() const { return file; }
 
@@ -61,6 +67,7 @@ private:
     std::unordered_map<std::string, Value> values; // what reads see: the file plus pending changes
     std::unordered_set<std::string> changedKeys;   // set or deleted since the last save
     bool deleteAllPending = false;                 // every row goes before `changedKeys` are written
+    bool saveRequested = false;
 };
 
 } // namespace engine

@@ -88,7 +88,7 @@ void SaveBinders::SetDateTime(const std::string& key, engine::DateTime value) {
 }
 
 void SaveBinders::SaveData() {
-    store->Save();
+    store->RequestSave();
 }
 
 } // namespace game

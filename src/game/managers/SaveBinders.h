@@ -18,13 +18,13 @@ namespace game {
 class SaveBinders;
 
 // What a binding keeps for as long as its subscription lives: the owner, the store key and whether every
-// write is flushed to disk at once.
+// write is flushed to disk (with the frame's commit).
 struct Binding {
     SaveBinders* owner = nullptr;
     std::string prefKey;
     bool saveOnChange = false;
 
-    // Flushes the store after a write when the binding asks for it.
+    // Asks for the store's flush after a write when the binding wants it.
     void Written() const;
 };
 
@@ -35,7 +35,8 @@ template <class T> struct CollectionBinding : Binding {
 
 // Ties observable values to keys of the key-value store. A binding reads the stored value once (or takes the
 // default), puts it into the observable and from then on writes every new value back to the same key,
-// optionally flushing the store at once. Encodings: whole and real numbers natively, switches as 1 or 0,
+// optionally flushing the store: every flush asked for during a frame is one commit at the frame's end, so
+// the values one action changes reach the disk together. Encodings: whole and real numbers natively, switches as 1 or 0,
 // date-times as the decimal text of their packed 64-bit form, records as JSON text, lists as JSON arrays.
 class SaveBinders : public engine::Component {
 public:
@@ -74,7 +75,7 @@ public:
     // The stored record; a missing key gives `defaultValue`, an empty or unreadable text is logged and gives
     // `defaultValue`. Defined in SerializableBindings.h.
     template <class T> T GetSerializableFromPrefs(const std::string& key, T defaultValue) const;
-    // Flushes the store to disk.
+    // Flushes the store to disk at the end of this frame, with every other change the frame makes.
     void SaveData();
 
 protected:
