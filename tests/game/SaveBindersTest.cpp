@@ -188,7 +188,8 @@ TEST(SaveBindings, OnlyFlushedBindingsReachTheFileAtTheEndOfTheFrame) {
     EXPECT_FALSE(scene.Saved([](auto& saved) { return saved.HasKey("SoundValue"); }));
     scene.binders.BindFloat(scene.bag, money, "Money", 0.0f, true);
     money.SetValue(2.5f);
-    EXPECT_FALSE(scene.SavedNow([](auto& saved) { return saved.HasKey("Money"); })) << "not before the frame ends";
+    EXPECT_FALSE(scene.SavedNow([](auto& saved) { return saved.HasKey("Money"); }))
+        << "not before the frame ends";
     EXPECT_EQ(scene.Saved([](auto& saved) { return saved.GetFloat("Money"); }), 2.5f);
     EXPECT_EQ(scene.Saved([](auto& saved) { return saved.GetInt("SoundValue"); }), 1) << "flushed along";
     sound.SetValue(false);
@@ -205,8 +206,9 @@ TEST(SaveBindings, EveryFlushOfAFrameReachesTheFileInOneCommit) {
     scene.Saved([](auto&) { return 0; });
 
     sqlite3* watcher = nullptr;
-    ASSERT_EQ(sqlite3_open_v2((scene.folder / "prefs.sqlite").c_str(), &watcher, SQLITE_OPEN_READONLY, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_open_v2((scene.folder / "prefs.sqlite").c_str(), &watcher, SQLITE_OPEN_READONLY, nullptr),
+        SQLITE_OK);
     auto dataVersion = [watcher] {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(watcher, "PRAGMA data_version", -1, &statement, nullptr);

@@ -36,8 +36,9 @@ template <class T> struct CollectionBinding : Binding {
 // Ties observable values to keys of the key-value store. A binding reads the stored value once (or takes the
 // default), puts it into the observable and from then on writes every new value back to the same key,
 // optionally flushing the store: every flush asked for during a frame is one commit at the frame's end, so
-// the values one action changes reach the disk together. Encodings: whole and real numbers natively, switches as 1 or 0,
-// date-times as the decimal text of their packed 64-bit form, records as JSON text, lists as JSON arrays.
+// the values one action changes reach the disk together. Encodings: whole and real numbers natively, switches
+// as 1 or 0, date-times as the decimal text of their packed 64-bit form, records as JSON text, lists as JSON
+// arrays.
 class SaveBinders : public engine::Component {
 public:
     explicit SaveBinders(engine::KeyValueStore& store) : store(&store) {}
