@@ -8,6 +8,7 @@
 #include "app/scenes/UiParts.h"
 #include "app/scenes/BoardBuilder.h"
 #include "app/scenes/HudBuilder.h"
+#include "app/scenes/RewardScreens.h"
 #include "app/scenes/SummaryBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
@@ -73,6 +74,7 @@ void BuildMainScene(engine::Engine& engine) {
 
     BuildChapterScreens(engine);
     BuildSettingsScreens(engine);
+    BuildRewardScreens(engine);
     for (engine::GameObject* screen : {&RootOf(board.transform()), &hud, &RootOf(summary.transform())}) {
         context.Inject(*screen);
         screen->SetActive(true);
