@@ -2,57 +2,37 @@
 
 #include "game/MainScreens.h"
 
-#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/TextLabel.h"
 #include "game/managers/ads/MAds.h"
-#include "native/AdOverlay.h"
-#include "sdk/base/KovalinthSDKConfig.h"
+#include "support/SubstituteSdk.h"
 
-#include <chrono>
-#include <fstream>
 #include <functional>
-#include <thread>
+#include <optional>
+#include <string>
 
-// "Main" with the substitute native side answering quickly (its configuration comes from a streaming-assets
-// folder of the test's own), and what a test of the rewarded dialogs needs: waiting for an advertisement,
-// seeing its overlay, and the native side's reports sent as it sends them.
+// "Main" with the substitute native side answering quickly, and what a test of the rewarded dialogs needs:
+// waiting for an advertisement, seeing its overlay, and the native side's reports sent as it sends them.
 class RewardScreens : public MainScreens {
 protected:
-    static constexpr const char* fastAds =
-        "initDelay=0;onlineConfigDelay=0;attributionDelay=0;loadDelay=0.05;responseDelay=0;adSeconds=0.3";
     static constexpr const char* rewardPayload = R"({"unitId":"any","callbackInfo":{"revenue":0.01}})";
     static constexpr const char* loadFailedPayload = R"({"unitId":"any","errorCode":3,"errorMsg":"no fill"})";
 
     void SetUp() override {
-        std::ofstream(assets / "KovalinthSDKConfig.txt") << sdkConfig;
-        sdk::KovalinthSDKConfig::SetStreamingAssetsPath(assets.Path());
+        substitute.emplace(sdkConfig);
         MainScreens::SetUp();
     }
     void TearDown() override {
         game.Stop();
-        sdk::KovalinthSDKConfig::SetStreamingAssetsPath(originalAssets);
+        substitute.reset();
     }
 
-    // Runs frames, with a short real pause each (the native side answers from its own thread), until `done`.
-    bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            game.RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool RunUntil(const std::function<bool()>& done) { return SubstituteSdkConfig::RunUntil(game, done); }
     bool WaitForAd() {
         auto& ads = game.Resolve<game::MAds>();
         return RunUntil([&] { return ads.IsRewardedReady(); });
     }
-    bool OverlayVisible() {
-        native::AdOverlay* overlay = native::AdOverlay::Find(game.Engine());
-        return overlay && overlay->State().Visible();
-    }
+    bool OverlayVisible() { return SubstituteSdkConfig::OverlayVisible(game.Engine()); }
     // A report of the native side to the SDK's callback object, delivered in the next frame.
     void NativeSends(const std::string& method, const std::string& payload) {
         game.Engine().SendMessage("NativeInternalObject", method, payload);
@@ -62,12 +42,11 @@ protected:
     static std::string Text(const engine::ObjectRef<engine::TextLabel>& label) { return label.Get()->text; }
 
     // Set by a fixture's constructor to change how the native side behaves.
-    std::string sdkConfig = fastAds;
+    std::string sdkConfig = SubstituteSdkConfig::fastAds;
     engine::LogCapture log;
 
 private:
-    const std::filesystem::path originalAssets = sdk::KovalinthSDKConfig::StreamingAssetsPath();
-    TempFolder assets;
+    std::optional<SubstituteSdkConfig> substitute;
 };
 
 // The native side refuses to show any rewarded video: the provider hears of it only through a later load

@@ -1,58 +1,30 @@
 #include "game/managers/ads/MAds.h"
 
-#include "native/AdOverlay.h"
 #include "sdk/base/KovalinthSDK.h"
 #include "sdk/base/KovalinthSDKAd.h"
-#include "sdk/base/KovalinthSDKConfig.h"
 
 #include "engine/log/Log.h"
 #include "engine/platform/EventHub.h"
-#include "support/HeadlessGame.h"
+#include "support/SubstituteSdk.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <fstream>
 #include <thread>
 
 namespace {
 
 using engine::DateTime;
 
-// The whole game with the substitute native side answering quickly: its configuration comes from a
-// streaming-assets folder of the test's own.
+// The whole game with the substitute native side answering quickly.
 class GameWithSdk : public ::testing::Test {
 protected:
-    GameWithSdk() {
-        std::ofstream(assets / "KovalinthSDKConfig.txt")
-            << "initDelay=0;onlineConfigDelay=0;attributionDelay=0;loadDelay=0.05;responseDelay=0;adSeconds="
-               "0.3";
-        sdk::KovalinthSDKConfig::SetStreamingAssetsPath(assets.Path());
-        game.Start();
-    }
-    ~GameWithSdk() override {
-        game.Stop();
-        sdk::KovalinthSDKConfig::SetStreamingAssetsPath(originalAssets);
-    }
+    GameWithSdk() { game.Start(); }
+    ~GameWithSdk() override { game.Stop(); }
 
-    // Runs frames, with a short real pause each (the native side answers from its own thread), until `done`.
-    bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            game.RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-    bool OverlayVisible() {
-        native::AdOverlay* overlay = native::AdOverlay::Find(game.Engine());
-        return overlay && overlay->State().Visible();
-    }
+    bool RunUntil(const std::function<bool()>& done) { return SubstituteSdkConfig::RunUntil(game, done); }
+    bool OverlayVisible() { return SubstituteSdkConfig::OverlayVisible(game.Engine()); }
 
-    const std::filesystem::path originalAssets = sdk::KovalinthSDKConfig::StreamingAssetsPath();
-    TempFolder assets;
+    SubstituteSdkConfig sdkConfig;
     engine::LogCapture log;
     HeadlessGame game;
 };
