@@ -27,6 +27,7 @@ protected:
 };
 
 TEST_F(ChapterLoop, APlayerBuysEveryItemAndTheNextChapterTwiceThroughTheScreens) {
+    UndoUpgradeStep(); // no rating dialog after the item cards
     auto& screen = Get<game::ChapterPopup>();
     auto& list = Get<game::ChapterUpgradePopup>();
     auto& card = Get<game::ChapterItemInfoPopup>();

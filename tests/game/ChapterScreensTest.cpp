@@ -187,6 +187,8 @@ TEST_F(ChapterScreens, TheRatingDialogFollowsAnItemCardOnlyAfterTheUpgradeStepAn
         popups->Close<game::RateUsPopup>(0.0f);
         if (c.upgradeStepDone)
             CompleteTutorialSteps(3);
+        else
+            UndoUpgradeStep();
         Data().CountShowRateUs.SetValue(c.shownBefore);
         SetProgress(0, -1, 5.0f);
         Open<game::ChapterUpgradePopup>();

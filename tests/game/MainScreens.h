@@ -66,6 +66,8 @@ protected:
         for (int i = 0; i <= step; ++i)
             steps.Set(i, true);
     }
+    // Marks the last guided step, the chapter list's, not done; the item card then asks for no rating.
+    void UndoUpgradeStep() { Data().CompleteTutorialSteps.Set(3, false); }
 
     // Draws a frame and saves it under build/screens for review; the pixels stay readable with `Pixel`.
     void Screenshot(const std::string& name) {

@@ -44,6 +44,7 @@ std::string Packed(DateTime time) {
 
 TEST(SaveModel, FreshStoreTakesEveryDefaultAndStoresEveryKeyButTheListsAtOnce) {
     HeadlessGame game;
+    game.newPlayer = true;
     game.Start();
     game::MData& data = game.Data();
     const DateTime start = HeadlessGame::DefaultStartTime();

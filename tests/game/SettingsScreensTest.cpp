@@ -42,6 +42,8 @@ TEST_F(SettingsScreens, TheMenuButtonOpensTheSettingsWithTheGoHomeButtonOnlyOnTh
         SCOPED_TRACE(std::to_string(c.upgradeStepDone) + " " + std::to_string(c.onTheBoard));
         if (c.upgradeStepDone)
             CompleteTutorialSteps(3);
+        else
+            UndoUpgradeStep();
         auto& chapterScreen = Get<game::ChapterPopup>();
         if (c.onTheBoard && chapterScreen.IsOpen())
             Tap(*chapterScreen.continueButton.Get());

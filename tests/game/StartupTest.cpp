@@ -146,16 +146,16 @@ TEST(Startup, StopAndRestartAgainstTheSameStoreKeepEveryValue) {
     ASSERT_TRUE(game.RunUntilMainLoaded());
     game::MData& data = game.Data();
     const engine::DateTime now = game.Clock().Now();
+    data.Energy.SetValue(150); // above the refill limit, so the tick leaves it alone
+    data.Money.SetValue(1234.5f);
+    data.TodaysIncomeMoney.SetValue(12.25f); // counts an attempt: the counts below are set after it
+    data.TodaysIncomeBonysMoney.SetValue(0.75f);
     int value = 10;
     for (engine::ReactiveProperty<int>* property :
          {&data.CountShowRateUs, &data.AttemptCount, &data.SpecialPreyLevel, &data.NumberShowRewarded,
           &data.Crowbar, &data.Magnet, &data.Doubling, &data.CountBuySlots, &data.OpenChapter, &data.DailyDay,
           &data.TutorialStep, &data.OpenChapterItem, &data.CountThrow, &data.CurrentLevel})
         property->SetValue(value++);
-    data.Energy.SetValue(150); // above the refill limit, so the tick leaves it alone
-    data.Money.SetValue(1234.5f);
-    data.TodaysIncomeMoney.SetValue(12.25f);
-    data.TodaysIncomeBonysMoney.SetValue(0.75f);
     data.TheTimeWhenTheEnergyRunsOut.SetValue(now.AddMinutes(30));
     data.DailyEnergyLastDay.SetValue(now.AddDays(-1));
     data.SoundValue.SetValue(false);
@@ -168,7 +168,7 @@ TEST(Startup, StopAndRestartAgainstTheSameStoreKeepEveryValue) {
     data.CollectWatchRewards.Add(true);
     data.SpecialPreyRewards.Add(false);
     data.SpecialPreyRewards.Add(true);
-    data.CompleteTutorialSteps.Add(true);
+    data.CompleteTutorialSteps.Set(1, false);
     data.IsOpenBoosts.Set(2, true);
 
     game.Restart(engine::TimeSpan::FromMinutes(5));
@@ -196,7 +196,7 @@ TEST(Startup, StopAndRestartAgainstTheSameStoreKeepEveryValue) {
     EXPECT_EQ(std::vector<bool>(loaded.SpecialPreyRewards.begin(), loaded.SpecialPreyRewards.end()),
               (std::vector<bool>{false, true}));
     EXPECT_EQ(std::vector<bool>(loaded.CompleteTutorialSteps.begin(), loaded.CompleteTutorialSteps.end()),
-              std::vector<bool>{true});
+              (std::vector<bool>{true, false, true, true}));
     EXPECT_EQ(std::vector<bool>(loaded.IsOpenBoosts.begin(), loaded.IsOpenBoosts.end()),
               (std::vector<bool>{false, false, true}));
 }

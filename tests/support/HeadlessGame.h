@@ -13,6 +13,8 @@
 #include "engine/text/Font.h"
 #include "engine/time/DateTime.h"
 #include "game/managers/MData.h"
+#include "game/managers/MPopup.h"
+#include "game/ui/popups/IntroPopup.h"
 #include "support/TempFolder.h"
 
 #include <cstdint>
@@ -26,7 +28,8 @@
 // file found through DataDirectory), a device clock frozen at a set moment that moves with the frames, a
 // seeded random source, a fixed frame delta and a headless renderer that draws only the frames asked for. It
 // can be stopped (a clean exit: the store is saved) and started again against the same store, with the clock
-// carried over.
+// carried over. It plays a returning player unless told otherwise: a fresh store starts with the tutorial
+// done, and the intro is skipped once "Main" has loaded.
 class HeadlessGame {
 public:
     static constexpr float frameSeconds = 1.0f / 60.0f;
@@ -37,6 +40,9 @@ public:
 
     explicit HeadlessGame(std::uint32_t seed = 1, engine::DateTime startTime = DefaultStartTime())
         : seed(seed), clockMoment(startTime) {}
+
+    // Set before the first start: a player who has not seen the tutorial, with the intro left to play.
+    bool newPlayer = false;
     ~HeadlessGame() { Stop(); }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -45,6 +51,8 @@ public:
     void Start() {
         if (running)
             throw std::logic_error("HeadlessGame: Start while running; Stop first");
+        if (!newPlayer)
+            MarkTutorialDone();
         running = std::make_unique<engine::Engine>(seed);
         running->Clock().Set(clockMoment);
         auto& screen = running->EmplaceService<engine::Screen>();
@@ -104,11 +112,26 @@ public:
         }
     }
     void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / frameSeconds + 0.5f)); }
-    // Runs until "Main" is the loaded scene; false when it is not after `maxFrames`.
+    // Runs until "Main" is the loaded scene, and for a returning player past the intro; false when "Main" is
+    // not loaded after `maxFrames`.
     bool RunUntilMainLoaded(int maxFrames = 600) {
         for (int i = 0; i < maxFrames && !MainLoaded(); ++i)
             RunFrames(1);
-        return MainLoaded();
+        if (!MainLoaded())
+            return false;
+        if (!newPlayer)
+            SkipIntro();
+        return true;
+    }
+    // Skips the intro as a returning player does, with one press of its skip button, and takes it away at
+    // once rather than over its closing animation.
+    void SkipIntro() {
+        RunFrames(1); // the intro starts and registers
+        if (auto* intro = Context().Container().Resolve<game::MPopup>().Get<game::IntroPopup>();
+            intro && intro->IsOpen()) {
+            intro->OnSkipClicked();
+            intro->Close(0.0f);
+        }
     }
     bool MainLoaded() { return Running().Scenes().ActiveSceneName() == "Main"; }
 
@@ -133,6 +156,16 @@ public:
     }
 
 private:
+    // A store that has not seen the tutorial yet gets its slides and guided steps done.
+    void MarkTutorialDone() {
+        auto store = engine::KeyValueStore::Open(StoreFile());
+        if (store->HasKey("TutorialStep"))
+            return;
+        store->SetInt("TutorialStep", 3);
+        store->SetString("CompleteTutorialSteps", "[true,true,true,true]");
+        store->Save();
+    }
+
     engine::Engine& Running() {
         if (!running)
             throw std::logic_error("HeadlessGame: the game is not running; call Start first");

@@ -22,7 +22,7 @@ struct NamedArt {
 //   "Chapter4Item3";
 // - icons: "IconEnergy", "IconMoney", "IconInfinity", "IconStar", "IconLock", "IconGear", "IconCrowbar",
 //   "IconMagnet", "IconDoubling", "IconGift", "IconSafe", "IconPlay", "IconClose", "IconAd", "IconStarOff",
-//   "IconSound", "IconMusic", "IconVibration", "IconHome", "IconCheck";
+//   "IconSound", "IconMusic", "IconVibration", "IconHome", "IconCheck", "IconHand";
 // - interface: "Panel", "ButtonGreen", "ButtonBlue", "ButtonOrange", "ButtonGrey", "CounterPill",
 //   "ProgressFrame", "ProgressFill", "Ribbon", "Row", "SwitchOff", "SwitchOn", "Badge", "Shine";
 // - effects: "Combo0" ... "Combo6" (reading "x2" ... "x8"), "Merge0" ... "Merge3", "AimDot",

@@ -279,6 +279,30 @@ void DrawCheck(PixelCanvas& canvas) {
         canvas.Fill(Shape::Line(tick[j - 1], tick[j], 15), Color::White());
 }
 
+// A white glove pointing up with its index finger; the fingertip at the top middle.
+void DrawHand(PixelCanvas& canvas) {
+    const std::vector<Shape> parts{
+        Shape::RoundedRect({50, 4, 24, 70}, 12),   // the index finger
+        Shape::RoundedRect({40, 50, 66, 58}, 20),  // the palm
+        Shape::RoundedRect({70, 46, 18, 32}, 9),   // three folded fingers
+        Shape::RoundedRect({84, 52, 17, 30}, 8.5f),
+        Shape::RoundedRect({96, 60, 14, 28}, 7),
+        Shape::Ellipse({40, 80}, {13, 21}),         // the thumb
+    };
+    const Shape cuff = Shape::RoundedRect({46, 104, 56, 20}, 7);
+    for (const Shape& part : parts)
+        canvas.Fill(part, Palette::InkBrown);
+    canvas.Fill(cuff, Palette::InkBrown);
+    for (const Shape& part : parts)
+        canvas.Stroke(part, 7, Palette::InkBrown);
+    canvas.Stroke(cuff, 7, Palette::InkBrown);
+    for (const Shape& part : parts)
+        canvas.Fill(part, Paint::Linear({0, 4}, {0, 108}, Color::White(), Palette::Cream));
+    canvas.Fill(cuff, Paint::Linear({0, 104}, {0, 124}, Palette::ButtonBlue.top, Palette::ButtonBlue.bottom));
+    for (float x : {79.0f, 92.5f, 103.0f})
+        canvas.Fill(Shape::Line({x, 84}, {x, 92}, 3), Palette::InkBrown.WithAlpha(0.45f));
+}
+
 } // namespace
 
 std::string_view IconArt::Name(Icon icon) {
@@ -323,6 +347,8 @@ std::string_view IconArt::Name(Icon icon) {
         return "IconHome";
     case Icon::Check:
         return "IconCheck";
+    case Icon::Hand:
+        return "IconHand";
     }
     return {};
 }
@@ -390,6 +416,9 @@ PixelCanvas IconArt::Draw(Icon icon, engine::FontCache& fonts) {
         break;
     case Icon::Check:
         DrawCheck(canvas);
+        break;
+    case Icon::Hand:
+        DrawHand(canvas);
         break;
     }
     canvas.DropShadow({0, 3}, 6, Palette::Shadow.WithAlpha(0.55f));

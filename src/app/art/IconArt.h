@@ -31,7 +31,8 @@ enum class Icon {
     Music,
     Vibration,
     Home,
-    Check
+    Check,
+    Hand
 };
 
 // The symbols of the interface, each on a square canvas with a soft shadow.
@@ -39,10 +40,10 @@ namespace IconArt {
 
 inline constexpr int Size = 128; // canvas pixels, square
 
-inline constexpr std::array<Icon, 20> All = {
+inline constexpr std::array<Icon, 21> All = {
     Icon::Energy,  Icon::Money,    Icon::Infinity, Icon::Star,      Icon::Lock, Icon::Gear,  Icon::Crowbar,
     Icon::Magnet,  Icon::Doubling, Icon::Gift,     Icon::Safe,      Icon::Play, Icon::Close, Icon::Ad,
-    Icon::StarOff, Icon::Sound,    Icon::Music,    Icon::Vibration, Icon::Home, Icon::Check};
+    Icon::StarOff, Icon::Sound,    Icon::Music,    Icon::Vibration, Icon::Home, Icon::Check, Icon::Hand};
 
 // The image name: "Icon" and the member name, "IconEnergy" ... "IconAd".
 std::string_view Name(Icon icon);

@@ -155,13 +155,13 @@ void BuildSlotDialog(engine::Transform& screen, const SpriteLibrary& art) {
 
 } // namespace
 
-void BuildChapterScreens(engine::Engine& engine) {
+game::ChapterPopup& BuildChapterScreens(engine::Engine& engine) {
     const SpriteLibrary& art = engine.Service<SpriteLibrary>();
     ProjectContext& context = engine.Service<ProjectContext>();
     auto& popups = context.Container().Resolve<game::MPopup>();
 
     engine::Canvas& screens = AddScreenCanvas(engine.world(), "ChapterScreens", screenCanvasOrder);
-    BuildChapterScreen(screens.transform(), art, popups);
+    game::ChapterPopup& chapterScreen = BuildChapterScreen(screens.transform(), art, popups);
     engine::RectTransform& listBack = BuildChapterList(screens.transform(), art);
 
     engine::Canvas& dialogs = AddScreenCanvas(engine.world(), "ChapterDialogs", dialogCanvasOrder);
@@ -172,6 +172,7 @@ void BuildChapterScreens(engine::Engine& engine) {
     const auto* options = engine.TryService<engine::CommandLine>();
     if (options && options->HasFlag("--autoplay"))
         AddChapterAutoPlayer(engine, listBack);
+    return chapterScreen;
 }
 
 } // namespace app

@@ -10,6 +10,7 @@
 #include "app/scenes/HudBuilder.h"
 #include "app/scenes/RewardScreens.h"
 #include "app/scenes/SummaryBuilder.h"
+#include "app/scenes/TutorialScreens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/CommandLine.h"
@@ -72,13 +73,16 @@ void BuildMainScene(engine::Engine& engine) {
     game::FinGamePopup& summary = BuildIncomeSummary(world);
     StandInForChapterScreen(context.Container(), board.gameObject());
 
-    BuildChapterScreens(engine);
+    game::ChapterPopup& chapterScreen = BuildChapterScreens(engine);
     BuildSettingsScreens(engine);
     BuildRewardScreens(engine);
     for (engine::GameObject* screen : {&RootOf(board.transform()), &hud, &RootOf(summary.transform())}) {
         context.Inject(*screen);
         screen->SetActive(true);
     }
+    TutorialTargets targets;
+    targets.upgradeButton = &static_cast<engine::RectTransform&>(chapterScreen.upgradeButton.Get()->transform());
+    BuildTutorialScreens(engine, targets);
     const auto* options = engine.TryService<engine::CommandLine>();
     if (options && options->HasFlag("--autoplay"))
         AddAutoPlayer(world, summary);

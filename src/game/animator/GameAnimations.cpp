@@ -74,11 +74,49 @@ AnimationSet GameAnimations::Safe() {
 }
 
 AnimationSet GameAnimations::Intro() {
-    constexpr float seconds = 8.0f;
+    using engine::AnimationTrack;
+    using engine::Vector3;
+    constexpr float seconds = introSeconds;
+    const Vector3 hidden{0.0f, 0.0f, 1.0f};
+    const Vector3 one = Vector3::One();
+    auto scale = [](float s) { return Vector3{s, s, 1.0f}; };
+    const Vector3 leftRest{-110.0f, -330.0f, 0.0f};
+    const Vector3 rightRest{110.0f, -330.0f, 0.0f};
+    const Vector3 merged{0.0f, -300.0f, 0.0f};
+
+    std::vector<AnimationTrack> tracks{
+        // The box drops in and settles.
+        AnimationTrack::LocalScale(IntroParts::box, {{0.0f, hidden}, {0.25f, hidden}, {0.6f, scale(1.12f)},
+                                                     {0.8f, one}}),
+        // Two coins fall into it, one after the other.
+        AnimationTrack::LocalPosition(IntroParts::leftCoin,
+                                      {{0.0f, {-110.0f, 1100.0f, 0.0f}}, {0.9f, {-110.0f, 1100.0f, 0.0f}},
+                                       {1.4f, leftRest}, {2.0f, leftRest}, {2.35f, merged}}),
+        AnimationTrack::LocalPosition(IntroParts::rightCoin,
+                                      {{0.0f, {110.0f, 1100.0f, 0.0f}}, {1.25f, {110.0f, 1100.0f, 0.0f}},
+                                       {1.75f, rightRest}, {2.0f, rightRest}, {2.35f, merged}}),
+        AnimationTrack::Active(IntroParts::leftCoin, {{0.0f, true}, {2.4f, false}}),
+        AnimationTrack::Active(IntroParts::rightCoin, {{0.0f, true}, {2.4f, false}}),
+        // They merge with a flash into the next nominal.
+        AnimationTrack::LocalScale(IntroParts::flash, {{0.0f, hidden}, {2.3f, hidden}, {2.5f, scale(1.4f)},
+                                                       {2.9f, scale(2.0f)}}),
+        AnimationTrack::Tint(IntroParts::flash, {{0.0f, engine::Color::White()}, {2.5f, engine::Color::White()},
+                                                 {2.9f, engine::Color::White().WithAlpha(0.0f)}}),
+        AnimationTrack::LocalScale(IntroParts::mergedCoin, {{0.0f, hidden}, {2.4f, hidden}, {2.65f, scale(1.3f)},
+                                                            {2.9f, one}}),
+        // The title springs up over a turning shine, and the tag line fades in under it.
+        AnimationTrack::LocalScale(IntroParts::title, {{0.0f, hidden}, {3.0f, hidden}, {3.35f, scale(1.15f)},
+                                                       {3.55f, one}}),
+        AnimationTrack::LocalScale(IntroParts::shine, {{0.0f, hidden}, {3.0f, hidden}, {3.4f, one}}),
+        AnimationTrack::LocalRotationZ(IntroParts::shine, {{3.0f, 0.0f}, {seconds, 90.0f}}),
+        AnimationTrack::Tint(IntroParts::tagline, {{0.0f, engine::Color::White().WithAlpha(0.0f)},
+                                                   {3.7f, engine::Color::White().WithAlpha(0.0f)},
+                                                   {4.3f, engine::Color::White()}}),
+    };
     std::vector<AnimationEventClone> skips;
     for (int i = 0; i < 3; ++i)
         skips.emplace_back(i, "skip" + std::to_string(i), introSkipPoints[i] * seconds);
-    return {{State("intro", seconds, std::move(skips), {Fade(0.0f, 1.0f, 1.0f)})}};
+    return {{State("intro", seconds, std::move(skips), std::move(tracks))}};
 }
 
 AnimationSet GameAnimations::BonusIcon() {

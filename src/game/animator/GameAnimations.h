@@ -33,17 +33,31 @@ struct AnimationSet {
 
 // The animations of the game's objects, in one place: the states, clip lengths and event ids the game's
 // code relies on, with simple visual tracks on the animated object itself.
+// The objects below the intro's animator that its clip moves, by name.
+namespace IntroParts {
+inline constexpr char box[] = "Box";
+inline constexpr char leftCoin[] = "LeftCoin";
+inline constexpr char rightCoin[] = "RightCoin";
+inline constexpr char flash[] = "Flash";
+inline constexpr char mergedCoin[] = "MergedCoin";
+inline constexpr char shine[] = "Shine";
+inline constexpr char title[] = "Title";
+inline constexpr char tagline[] = "Tagline";
+} // namespace IntroParts
+
 class GameAnimations {
 public:
     // Seconds into "intro" of its events 0, 1 and 2, as fractions of its length: where the skips jump to.
     static constexpr float introSkipPoints[] = {0.15f, 0.32f, 0.5f};
+    static constexpr float introSeconds = 6.0f;
 
     // "merge": the flash where two items merged, fading out (a colour target on the effect); with more
     // than one frame it also steps through the effect's `frames` pictures (a sprite-frame target).
     static AnimationSet MergeEffect(int frames = 1);
     // "Start": the closed safe, the default state; "safe_boom": the safe bursts open.
     static AnimationSet Safe();
-    // "intro": the launch animation, fading in; events 0, 1 and 2 at `introSkipPoints`.
+    // "intro": the launch animation: a box drops in, two coins fall into it and merge, the title springs up
+    // (the parts of `IntroParts`); events 0, 1 and 2 at `introSkipPoints`.
     static AnimationSet Intro();
     // "bonus_active": the chapter-bonus icon pulses once.
     static AnimationSet BonusIcon();
