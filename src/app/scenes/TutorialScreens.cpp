@@ -1,6 +1,7 @@
 #include "app/scenes/TutorialScreens.h"
 
 #include "app/ProjectContext.h"
+#include "app/TutorialAutoPlayer.h"
 #include "app/art/Palette.h"
 #include "app/art/SpriteLibrary.h"
 #include "app/scenes/ScreenParts.h"
@@ -8,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -161,6 +163,9 @@ void BuildTutorialScreens(engine::Engine& engine, const TutorialTargets& targets
     engine::Canvas& intro = AddScreenCanvas(engine.world(), "Intro", introCanvasOrder);
     BuildIntro(intro.transform(), art);
     Start(context, {&tutorial, &intro});
+    const auto* options = engine.TryService<engine::CommandLine>();
+    if (options && options->HasFlag("--autoplay"))
+        AddTutorialAutoPlayer(engine);
 }
 
 } // namespace app

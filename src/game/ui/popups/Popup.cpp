@@ -54,6 +54,13 @@ void Popup::Open(float duration) {
             panel.SetLocalScale({0.0f, 0.0f, 0.0f});
             ScaleBody({1.0f, 1.0f, 1.0f}, duration);
         }
+    } else {
+        // An animated close left the body shrunk or slid away.
+        StopBodyTweens(true);
+        if (Slides())
+            panel.SetAnchoredPosition(openPosition);
+        else
+            panel.SetLocalScale({1.0f, 1.0f, 1.0f});
     }
     popupManager->OpenCommand.Execute(this);
 }

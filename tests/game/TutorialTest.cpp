@@ -1,0 +1,279 @@
+#include "PlayField.h"
+
+#include "engine/core/RectTransform.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "game/animator/GameAnimations.h"
+#include "game/ui/ChapterItemLine.h"
+#include "game/ui/ChapterLine.h"
+#include "game/ui/popups/ChapterPopup.h"
+#include "game/ui/popups/ChapterItemInfoPopup.h"
+#include "game/ui/popups/ChapterUpgradePopup.h"
+#include "game/ui/popups/FinGamePopup.h"
+#include "game/ui/popups/IntroPopup.h"
+#include "game/ui/popups/TutorialPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+using game::IntroPopup;
+using game::TutorialPopup;
+
+engine::Vector2 Middle(const engine::Transform& part) {
+    const auto corners = dynamic_cast<const engine::RectTransform&>(part).GetWorldCorners();
+    return ((corners[0] + corners[2]) * 0.5f).XY();
+}
+
+// The world rectangle (min x, min y, max x, max y) of a screen part.
+std::array<float, 4> WorldRect(const engine::RectTransform& part) {
+    const auto corners = part.GetWorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+// A player who has not seen the tutorial: the intro plays when "Main" loads.
+class Tutorial : public PlayField {
+protected:
+    Tutorial() { game.newPlayer = true; }
+
+    void Launch() {
+        if (!game.IsRunning())
+            game.Start();
+        ASSERT_TRUE(game.RunUntilMainLoaded());
+        game.RunFrames(2); // the screens start and register
+    }
+    IntroPopup& Intro() { return *Popups().Get<IntroPopup>(); }
+    TutorialPopup& Overlay() { return *Popups().Get<TutorialPopup>(); }
+    bool SlideShown(int index) { return Overlay().slides[static_cast<std::size_t>(index)].Get()->ActiveSelf(); }
+    void TapPart(const engine::Transform& part, float settleSeconds = 0.4f) {
+        Tap(Middle(part));
+        game.RunSeconds(settleSeconds);
+    }
+    // Taps the intro's skip button until it has gone; the number of taps it took.
+    int SkipIntro() {
+        int taps = 0;
+        while (Intro().IsOpen() && taps < 10) {
+            TapPart(Intro().skipButton.Get()->transform(), 0.3f);
+            ++taps;
+        }
+        game.RunSeconds(0.3f);
+        return taps;
+    }
+    bool StepDone(int step) {
+        const auto& steps = Data().CompleteTutorialSteps;
+        return step < steps.Count() && steps[step];
+    }
+    // Guided steps up to `upTo` done, by a player past the first slide.
+    void CompleteSteps(int upTo) {
+        Data().TutorialStep.SetValue(2);
+        for (int i = 0; i <= upTo; ++i)
+            Data().CompleteTutorialSteps.Set(i, true);
+    }
+    // The hole the four panels leave, as a world rectangle.
+    std::array<float, 4> Hole() {
+        TutorialPopup& overlay = Overlay();
+        const auto left = WorldRect(*overlay.leftImage.Get());
+        const auto right = WorldRect(*overlay.rightImage.Get());
+        const auto up = WorldRect(*overlay.upImage.Get());
+        const auto bottom = WorldRect(*overlay.bottomImage.Get());
+        return {left[2], bottom[3], right[0], up[1]};
+    }
+    void ExpectHoleOn(const engine::RectTransform& target) {
+        const auto hole = Hole();
+        const auto rect = WorldRect(target);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(hole[static_cast<std::size_t>(i)], rect[static_cast<std::size_t>(i)], 0.01f) << i;
+    }
+    engine::RectTransform& UpgradeButton() {
+        return static_cast<engine::RectTransform&>(
+            Popups().Get<game::ChapterPopup>()->upgradeButton.Get()->transform());
+    }
+};
+
+TEST_F(Tutorial, AFirstTimePlayerSkipsTheIntroInFourStepsAndASecondSkipPointComesFromItsEvents) {
+    Launch();
+    ASSERT_TRUE(Intro().IsOpen());
+    EXPECT_EQ(Intro().SkipIndex(), 0);
+    TapPart(Intro().skipButton.Get()->transform(), 0.0f);
+    EXPECT_EQ(Intro().SkipIndex(), 1) << "jumped to the first skip point";
+    // The intro's own events move the next skip point on as it plays: event 0 fires 15 % into the clip.
+    game.RunSeconds(game::GameAnimations::introSkipPoints[1] * game::GameAnimations::introSeconds + 0.1f);
+    EXPECT_EQ(Intro().SkipIndex(), 2);
+    EXPECT_EQ(SkipIntro(), 2) << "the third skip point, then the end";
+    EXPECT_FALSE(Intro().IsOpen());
+    EXPECT_TRUE(Overlay().IsOpen());
+}
+
+TEST_F(Tutorial, AReturningPlayerEndsTheIntroWithTheFirstSkipAndSeesNoSlideOrHighlight) {
+    game.EditStore([](engine::KeyValueStore& store) {
+        store.SetInt("TutorialStep", 3);
+        store.SetString("CompleteTutorialSteps", "[true,true,true,true]");
+    });
+    Launch();
+    EXPECT_EQ(SkipIntro(), 1);
+    ASSERT_TRUE(Overlay().IsOpen());
+    for (int slide = 0; slide < 3; ++slide)
+        EXPECT_FALSE(SlideShown(slide)) << slide;
+    EXPECT_FALSE(Overlay().HighlightShown());
+    EXPECT_TRUE(Popups().Get<game::ChapterPopup>()->IsOpen()) << "a returning player starts on the chapter screen";
+    Data().TodaysIncomeMoney.SetValue(100.0f);
+    EXPECT_FALSE(Overlay().HighlightShown());
+}
+
+TEST_F(Tutorial, WithoutASkipTheWholeIntroPlaysThenSlideOneShowsOverTheBoardUntilTheFirstThrow) {
+    Launch();
+    game.RunSeconds(game::GameAnimations::introSeconds * 0.9f);
+    EXPECT_TRUE(Intro().IsOpen());
+    game.RunSeconds(game::GameAnimations::introSeconds * 0.1f + 0.5f);
+    EXPECT_FALSE(Intro().IsOpen());
+    ASSERT_TRUE(Overlay().IsOpen());
+    EXPECT_EQ(Data().TutorialStep.Value(), 1);
+    EXPECT_TRUE(SlideShown(1));
+    EXPECT_FALSE(Popups().Get<game::ChapterPopup>()->IsOpen());
+
+    Popups().Open<game::GameBoard>(0.0f);
+    Throw(InBox()); // slide 1 takes no taps: the throw goes through to the board
+    game.RunFrames(1);
+    EXPECT_EQ(Data().CountThrow.Value(), 1);
+    EXPECT_EQ(Data().TutorialStep.Value(), 2);
+    EXPECT_FALSE(SlideShown(1));
+}
+
+TEST_F(Tutorial, TheItemGiftComesAtAnIncomeOfFiveAndCostsThePlayerNothing) {
+    Launch();
+    SkipIntro();
+    Data().Money.SetValue(2.0f);
+    Data().TodaysIncomeMoney.SetValue(4.0f);
+    EXPECT_FALSE(StepDone(0));
+    Data().TodaysIncomeBonysMoney.SetValue(1.0f);
+    Data().TodaysIncomeMoney.SetValue(4.5f); // with the bonus part: 5.5
+    EXPECT_TRUE(StepDone(0));
+    EXPECT_EQ(Data().OpenChapterItem.Value(), 0);
+    EXPECT_FLOAT_EQ(Data().Money.Value(), 2.0f);
+    game.RunSeconds(0.4f);
+    EXPECT_TRUE(Popups().Get<game::ChapterItemInfoPopup>()->IsOpen()) << "the item card shows the gift";
+}
+
+TEST_F(Tutorial, AnIncomeJumpToFortyRunsTheGiftTheDoublingAndTheMagnetSetUpsAtOnce) {
+    Launch();
+    SkipIntro();
+    Events().IsGameMode.SetValue(true);
+    Data().TodaysIncomeMoney.SetValue(40.0f);
+    EXPECT_TRUE(StepDone(0));
+    const auto& unlocks = Data().IsOpenBoosts;
+    EXPECT_TRUE(unlocks[0] && unlocks[1] && unlocks[2]);
+    EXPECT_FALSE(StepDone(1));
+    EXPECT_FALSE(StepDone(2));
+    EXPECT_TRUE(Overlay().messageWindows.Get()->ActiveSelf());
+    EXPECT_EQ(Overlay().tutorMessageText.Get()->text, "Danger is imminent, use the Magnet to fix everything!");
+
+    Events().UseBoost.Execute(game::BoostType::Crowbar);
+    EXPECT_FALSE(StepDone(1)) << "the crowbar changes nothing";
+    EXPECT_FALSE(StepDone(2));
+    Events().UseBoost.Execute(game::BoostType::Doubling);
+    EXPECT_TRUE(StepDone(1));
+    EXPECT_FALSE(StepDone(2));
+    Events().UseBoost.Execute(game::BoostType::Magnet);
+    EXPECT_TRUE(StepDone(2));
+    EXPECT_FALSE(Overlay().HighlightShown());
+}
+
+TEST_F(Tutorial, LeavingTheBoardEndsTheMagnetStepOnceTheMagnetIsUnlocked) {
+    Launch();
+    SkipIntro();
+    CompleteSteps(1);
+    Events().IsGameMode.SetValue(true);
+    Events().IsGameMode.SetValue(false);
+    EXPECT_FALSE(StepDone(2)) << "the magnet was not unlocked yet";
+    Events().IsGameMode.SetValue(true);
+    Data().TodaysIncomeMoney.SetValue(36.0f);
+    Events().IsGameMode.SetValue(false);
+    EXPECT_TRUE(StepDone(2));
+    EXPECT_FALSE(Overlay().HighlightShown());
+}
+
+TEST_F(Tutorial, TheUpgradeGuideWaitsForANextItemAndLeadsToItsBuyButtonWithTheMoneyForIt) {
+    Launch();
+    SkipIntro();
+    CompleteSteps(2);
+    Popups().Open<game::GameBoard>(0.0f);
+    auto& summary = *Summary();
+    const int items = static_cast<int>(OpenChapter().ChapterItems.size());
+
+    Data().OpenChapterItem.SetValue(items - 1); // every item of the chapter bought
+    summary.Open(0.0f);
+    summary.Close(0.0f);
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(Overlay().HighlightShown()) << "no next item: no guide";
+    EXPECT_FALSE(StepDone(3));
+
+    Data().OpenChapterItem.SetValue(0);
+    Data().Money.SetValue(0.0f);
+    Popups().Open<game::ChapterPopup>(0.0f);
+    summary.Open(0.0f);
+    summary.Close(0.0f);
+    game.RunSeconds(0.5f);
+    ASSERT_TRUE(Overlay().HighlightShown());
+    EXPECT_FLOAT_EQ(Data().Money.Value(), OpenChapter().ChapterItems[1].Cost);
+    ExpectHoleOn(UpgradeButton());
+
+    TapPart(UpgradeButton(), 0.8f);
+    auto& list = *Popups().Get<game::ChapterUpgradePopup>();
+    ASSERT_TRUE(list.IsOpen());
+    ASSERT_TRUE(Overlay().HighlightShown());
+    engine::RectTransform& buy = list.GetChapterLine(0).GetItem(1).GetBuyButton();
+    ExpectHoleOn(buy);
+    TapPart(buy);
+    EXPECT_EQ(Data().OpenChapterItem.Value(), 1);
+    EXPECT_TRUE(StepDone(3));
+    EXPECT_FALSE(Overlay().HighlightShown());
+}
+
+TEST_F(Tutorial, ThePanelsTakeTheTapsOutsideTheHoleAndLetThroughTheOnesInside) {
+    Launch();
+    SkipIntro();
+    CompleteSteps(2);
+    Popups().Open<game::ChapterPopup>(0.0f);
+    Data().Money.SetValue(0.0f);
+    Summary()->Open(0.0f);
+    Summary()->Close(0.0f);
+    game.RunSeconds(0.5f);
+    ASSERT_TRUE(Overlay().HighlightShown());
+    auto& screen = *Popups().Get<game::ChapterPopup>();
+    TapPart(screen.continueButton.Get()->transform());
+    EXPECT_TRUE(screen.IsOpen()) << "the continue button lies under a panel";
+    TapPart(UpgradeButton());
+    EXPECT_TRUE(Popups().Get<game::ChapterUpgradePopup>()->IsOpen());
+}
+
+// The hole sits on its target whatever the window's shape, and with a notch that moves the target.
+TEST_F(Tutorial, TheHoleSitsExactlyOnItsTargetInEveryWindowShapeAndWithANotch) {
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        float notch; // reference pixels at the top
+    };
+    for (const Case& c : {Case{"tall window", 540, 960, 0.0f}, Case{"wide window", 1600, 900, 0.0f},
+                          Case{"notch", 540, 1200, 120.0f}}) {
+        SCOPED_TRACE(c.name);
+        game.Stop();
+        game.EditStore([](engine::KeyValueStore& store) { store.DeleteAll(); });
+        game.Start();
+        auto& screen = game.Engine().Service<engine::Screen>();
+        screen.SetWindowSize(c.width, c.height);
+        screen.SimulateInsets(c.notch, 0.0f, 0.0f, 0.0f);
+        Launch();
+        SkipIntro();
+        Popups().Open<game::ChapterPopup>(0.0f);
+        Overlay().Highlight(UpgradeButton(), 1.0f);
+        game.RunFrames(1);
+        ExpectHoleOn(UpgradeButton());
+    }
+}
+
+} // namespace
