@@ -8,6 +8,7 @@
 #include "game/managers/MPopup.h"
 #include "game/ui/GameBoard.h"
 #include "game/ui/popups/FinGamePopup.h"
+#include "game/ui/popups/PerfectMatchPopup.h"
 
 namespace app {
 
@@ -27,6 +28,9 @@ void AutoPlayer::Update() {
         return;
     }
     summaryShown = 0.0f;
+    const game::PerfectMatchPopup* bonusGame = popupManager->Get<game::PerfectMatchPopup>();
+    if (bonusGame && bonusGame->IsOpen())
+        return; // its own player taps the safes
     const game::GameBoard* board = popupManager->Get<game::GameBoard>();
     untilNextTap -= delta;
     if (!board || !board->IsOpen() || !board->GetNextCoin() || untilNextTap > 0.0f)

@@ -1,6 +1,7 @@
 #include "engine/UiScene.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -423,4 +424,26 @@ TEST(VerticalLayoutGroup, AFittingGroupTakesTheLengthOfItsShownChildrenBeforeThe
     scene.Frames(1);
     ExpectRect(PlacedRect(list), Rect{-250, 50, 200, 50}); // 4 + 40 + 6
     ExpectRect(PlacedRect(*scene.children[1]), Rect{-250, 10, 200, 30});
+}
+
+TEST(GridLayoutGroup, PlacesActiveChildrenInCentredRowsOfTheGivenColumnsAtTheCellSize) {
+    LayoutScene scene;
+    auto& grid = scene.group.AddComponent<GridLayoutGroup>();
+    grid.columns = 3;
+    grid.cellSize = {100, 60};
+    grid.spacing = {20, 10};
+    scene.AddChildren({{10, 10}, {10, 10}, {10, 10}, {10, 10}, {10, 10}, {10, 10}});
+    scene.children[1]->SetActive(false);
+    scene.Frames(1);
+    // five shown: a full row of three over a row of two, the grid (340 x 130) centred
+    ExpectRect(PlacedRect(*scene.children[0]), Rect{-170, 5, 100, 60});
+    ExpectRect(PlacedRect(*scene.children[2]), Rect{-50, 5, 100, 60});
+    ExpectRect(PlacedRect(*scene.children[3]), Rect{70, 5, 100, 60});
+    ExpectRect(PlacedRect(*scene.children[4]), Rect{-170, -65, 100, 60});
+    ExpectRect(PlacedRect(*scene.children[5]), Rect{-50, -65, 100, 60});
+
+    grid.columns = 5; // fewer children than columns: one row, centred on what it holds
+    grid.LayOut();
+    ExpectRect(PlacedRect(*scene.children[0]), Rect{-290, -30, 100, 60});
+    ExpectRect(PlacedRect(*scene.children[5]), Rect{190, -30, 100, 60});
 }

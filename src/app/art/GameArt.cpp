@@ -5,6 +5,7 @@
 #include "app/art/IconArt.h"
 #include "app/art/MoneyArt.h"
 #include "app/art/Palette.h"
+#include "app/art/SafeArt.h"
 #include "engine/text/Font.h"
 
 namespace app {
@@ -60,6 +61,8 @@ std::vector<NamedArt> DrawGameArt() {
     add("DangerLine", BoardArt::DrawDangerLine());
     add("ParticleMoney", BoardArt::DrawMoneyParticle(fonts));
     add("ParticleEnergy", BoardArt::DrawEnergyParticle());
+    for (SafeArt::Picture& picture : SafeArt::DrawAll())
+        add(std::move(picture.name), std::move(picture.canvas));
     return art;
 }
 

@@ -26,7 +26,8 @@ struct NamedArt {
 // - interface: "Panel", "ButtonGreen", "ButtonBlue", "ButtonOrange", "ButtonGrey", "CounterPill",
 //   "ProgressFrame", "ProgressFill", "Ribbon", "Row", "SwitchOff", "SwitchOn", "Badge", "Shine";
 // - effects: "Combo0" ... "Combo6" (reading "x2" ... "x8"), "Merge0" ... "Merge3", "AimDot",
-//   "DangerLine", "ParticleMoney", "ParticleEnergy".
+//   "DangerLine", "ParticleMoney", "ParticleEnergy";
+// - the safe-pick game: "SafeBody", "SafeDoor", "SafeDoorOpen", "SafeBurst", "SafeShade".
 std::vector<NamedArt> DrawGameArt();
 
 } // namespace app

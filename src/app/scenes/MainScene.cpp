@@ -9,6 +9,7 @@
 #include "app/scenes/BoardBuilder.h"
 #include "app/scenes/HudBuilder.h"
 #include "app/scenes/RewardScreens.h"
+#include "app/scenes/SafePickBuilder.h"
 #include "app/scenes/SummaryBuilder.h"
 #include "app/scenes/TutorialScreens.h"
 #include "engine/core/Engine.h"
@@ -76,6 +77,7 @@ void BuildMainScene(engine::Engine& engine) {
     game::ChapterPopup& chapterScreen = BuildChapterScreens(engine);
     BuildSettingsScreens(engine);
     BuildRewardScreens(engine);
+    BuildSafePickGame(engine);
     for (engine::GameObject* screen : {&RootOf(board.transform()), &hud, &RootOf(summary.transform())}) {
         context.Inject(*screen);
         screen->SetActive(true);

@@ -1,6 +1,7 @@
 #include "app/templates/Templates.h"
 
 #include "app/templates/ChapterTemplates.h"
+#include "app/templates/SafeTemplate.h"
 #include "app/art/BoardArt.h"
 #include "app/art/NominalArt.h"
 #include "app/art/SpriteLibrary.h"
@@ -64,7 +65,6 @@ constexpr const char* placeholderTemplates[] = {
     "BoostView",
     "ChapterLine",
     "ChapterItemLine",
-    "SafeItem",
 };
 
 const SpriteLibrary& Art(engine::GameObject& object) {
@@ -229,6 +229,7 @@ void BuildBackAnimation(engine::GameObject& root, const std::string& background,
 
 void RegisterTemplates(engine::PrefabRegistry& templates, const game::ChaptersSO& chapters) {
     ChapterTemplates::Register(templates); // before the placeholders, which skip names already taken
+    SafeTemplate::Register(templates);
     for (game::NominalType nominal : game::AllNominals)
         Register(templates, std::string(game::NominalName(nominal)),
                  [nominal](engine::GameObject& root) { BuildNominal(root, nominal); });

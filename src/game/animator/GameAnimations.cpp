@@ -31,11 +31,6 @@ engine::AnimationTrack Fade(float fromAlpha, float toAlpha, float seconds) {
                                              {seconds, engine::Color::White().WithAlpha(toAlpha)}});
 }
 
-// The object at its own size.
-engine::AnimationTrack Rest() {
-    return engine::AnimationTrack::LocalScale("", {{0.0f, engine::Vector3::One()}});
-}
-
 } // namespace
 
 void AnimationSet::AddTo(engine::Animator& animator) const {
@@ -68,9 +63,47 @@ AnimationSet GameAnimations::MergeEffect(int frames) {
 }
 
 AnimationSet GameAnimations::Safe() {
-    constexpr float closed = 0.5f;
-    constexpr float boom = 0.6f;
-    return {{State("Start", closed, {}, {Rest()}), State("safe_boom", boom, {}, {Pulse(1.25f, boom)})}};
+    using Parts = SafeParts;
+    using engine::AnimationTrack;
+    using engine::Vector3;
+    auto scale = [](float s) { return Vector3{s, s, 1.0f}; };
+    auto shown = [](const char* part, bool from, float at, bool to) {
+        return AnimationTrack::Active(part, {{0.0f, from}, {at, to}});
+    };
+
+    constexpr float closed = 0.35f;
+    std::vector<AnimationTrack> start{
+        AnimationTrack::LocalScale(Parts::body,
+                                   {{0.0f, scale(0.8f)}, {0.2f, scale(1.06f)}, {closed, scale(1.0f)}}),
+        AnimationTrack::LocalRotationZ(Parts::body, {{0.0f, 0.0f}}),
+        shown(Parts::door, true, closed, true),
+        shown(Parts::openDoor, false, closed, false),
+        shown(Parts::burst, false, closed, false),
+        shown(Parts::reward, false, closed, false),
+    };
+
+    constexpr float boom = 0.8f;
+    constexpr float burst = 0.25f; // seconds in: the door gives
+    std::vector<AnimationTrack> open{
+        AnimationTrack::LocalRotationZ(
+            Parts::body,
+            {{0.0f, 0.0f}, {0.05f, -6.0f}, {0.1f, 6.0f}, {0.15f, -4.0f}, {0.2f, 3.0f}, {burst, 0.0f}}),
+        AnimationTrack::LocalScale(
+            Parts::body,
+            {{0.0f, scale(1.0f)}, {burst, scale(1.08f)}, {0.35f, scale(0.96f)}, {0.5f, scale(1.0f)}}),
+        shown(Parts::door, true, burst, false),
+        shown(Parts::openDoor, false, burst, true),
+        AnimationTrack::LocalScale(
+            Parts::openDoor, {{burst, {0.15f, 1.0f, 1.0f}}, {0.4f, {1.1f, 1.0f, 1.0f}}, {0.5f, scale(1.0f)}}),
+        AnimationTrack::Active(Parts::burst, {{0.0f, false}, {burst, true}, {0.7f, false}}),
+        AnimationTrack::LocalScale(Parts::burst, {{burst, scale(0.3f)}, {0.7f, scale(1.6f)}}),
+        AnimationTrack::Tint(
+            Parts::burst, {{burst, engine::Color::White()}, {0.7f, engine::Color::White().WithAlpha(0.0f)}}),
+        shown(Parts::reward, false, burst, true),
+        AnimationTrack::LocalScale(Parts::reward,
+                                   {{burst, scale(0.2f)}, {0.45f, scale(1.25f)}, {0.6f, scale(1.0f)}}),
+    };
+    return {{State("Start", closed, {}, std::move(start)), State("safe_boom", boom, {}, std::move(open))}};
 }
 
 AnimationSet GameAnimations::Intro() {

@@ -54,7 +54,16 @@ public:
     // "merge": the flash where two items merged, fading out (a colour target on the effect); with more
     // than one frame it also steps through the effect's `frames` pictures (a sprite-frame target).
     static AnimationSet MergeEffect(int frames = 1);
-    // "Start": the closed safe, the default state; "safe_boom": the safe bursts open.
+    // The parts of the safe that its animations drive, by their path below the safe's object.
+    struct SafeParts {
+        static constexpr const char* body = "Safe";              // everything that shakes and bounces
+        static constexpr const char* door = "Safe/Door";         // the closed door over the inside
+        static constexpr const char* openDoor = "Safe/OpenDoor"; // the door swung open, hinged on the left
+        static constexpr const char* burst = "Safe/Burst";       // the flash of the door bursting open
+        static constexpr const char* reward = "Safe/Reward";     // what the safe holds
+    };
+    // "Start": the closed safe drops into place, the default state; "safe_boom": the safe shakes, its door
+    // bursts open in a flash and the reward pops out. Each state sets every part it drives.
     static AnimationSet Safe();
     // "intro": the launch animation: a box drops in, two coins fall into it and merge, the title springs up
     // (the parts of `IntroParts`); events 0, 1 and 2 at `introSkipPoints`.
