@@ -13,12 +13,11 @@
 #include "game/managers/pool/MPool.h"
 #include "game/ui/ComboView.h"
 #include "game/ui/SafeItem.h"
-#include "native/AdOverlay.h"
-#include "sdk/base/KovalinthSDKConfig.h"
+#include "support/SubstituteSdk.h"
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -125,8 +124,9 @@ TEST(SafeDeal, TakesTheRowAsItIsOutsideTheTutorialAndWithoutMoneyHalvedAndDouble
 
 TEST_F(SafePick, TheTutorialDealHoldsNoMoneyAndHalvedRewardsUntilTheUpgradeGuideIsDone) {
     Row() = {{5, Energy}, {5, Energy}, {30, Time}, {30, Time}, {6, Money}, {36, Money}};
+    UndoUpgradeStep();
     Open<PerfectMatchPopup>();
-    ASSERT_TRUE(Dialog().IsTutorialDeal()) << "a new player has not done the upgrade guide";
+    ASSERT_TRUE(Dialog().IsTutorialDeal());
     for (const SafeReward& reward : Dealt()) {
         EXPECT_NE(reward.ResourceType, Money);
         EXPECT_EQ(reward.Count, reward.ResourceType == Energy ? 2 : 15);
@@ -362,45 +362,28 @@ TEST_F(SafePick, ScreenshotsShowClosedSafesThenThePicksOpenAndTheRestShaded) {
 class SafePickWithAds : public SafePick {
 protected:
     void SetUp() override {
-        std::ofstream(assets.Path() / "KovalinthSDKConfig.txt")
-            << "initDelay=0;onlineConfigDelay=0;attributionDelay=0;loadDelay=0.05;responseDelay=0;adSeconds="
-               "0.3"
-            << FailingCalls();
-        sdk::KovalinthSDKConfig::SetStreamingAssetsPath(assets.Path());
+        substitute.emplace(std::string(SubstituteSdkConfig::fastAds) + FailingCalls());
         SafePick::SetUp();
     }
-    void TearDown() override {
-        game.Stop();
-        sdk::KovalinthSDKConfig::SetStreamingAssetsPath(originalAssets);
-    }
+    void TearDown() override { game.Stop(); }
     virtual std::string FailingCalls() const { return ""; }
 
-    // Runs frames, with a short real pause each (the native side answers from its own thread), until `done`.
-    bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            game.RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool RunUntil(const std::function<bool()>& done) { return SubstituteSdkConfig::RunUntil(game, done); }
+    bool AdShowing() { return SubstituteSdkConfig::OverlayVisible(game.Engine()); }
     bool AdReady() { return game.Resolve<game::MAds>().IsRewardedReady(); }
-    bool AdShowing() {
-        native::AdOverlay* overlay = native::AdOverlay::Find(game.Engine());
-        return overlay && overlay->State().Visible();
+    // Three safes picked and an advertisement ready for the collect-all button.
+    void PickThreeWithAnAdReady() {
+        CompleteTutorialSteps(3);
+        Open<PerfectMatchPopup>();
+        PickThree();
+        ASSERT_TRUE(RunUntil([&] { return AdReady(); }));
     }
 
-    const std::filesystem::path originalAssets = sdk::KovalinthSDKConfig::StreamingAssetsPath();
-    TempFolder assets;
+    std::optional<SubstituteSdkConfig> substitute;
 };
 
 TEST_F(SafePickWithAds, TakeAllAfterTheAdvertisementGrantsAllSixOnce) {
-    CompleteTutorialSteps(3);
-    Open<PerfectMatchPopup>();
-    PickThree();
-    ASSERT_TRUE(RunUntil([&] { return AdReady(); }));
+    PickThreeWithAnAdReady();
     const std::vector<SafeReward> all = Dealt();
     const Balance before = Now();
     Tap(*Dialog().allButton.Get(), 0.0f);
@@ -416,10 +399,7 @@ TEST_F(SafePickWithAds, TakeAllAfterTheAdvertisementGrantsAllSixOnce) {
 }
 
 TEST_F(SafePickWithAds, AnAdvertisementsRewardThatArrivesAfterANewDealGrantsNothing) {
-    CompleteTutorialSteps(3);
-    Open<PerfectMatchPopup>();
-    PickThree();
-    ASSERT_TRUE(RunUntil([&] { return AdReady(); }));
+    PickThreeWithAnAdReady();
     const Balance before = Now();
     Tap(*Dialog().allButton.Get(), 0.0f);
     Dialog().Open(); // dealt anew while the advertisement plays
@@ -437,10 +417,7 @@ protected:
 };
 
 TEST_F(SafePickWithFailingAds, AFailedAdvertisementGrantsNothingAndLeavesTheCollect) {
-    CompleteTutorialSteps(3);
-    Open<PerfectMatchPopup>();
-    PickThree();
-    ASSERT_TRUE(RunUntil([&] { return AdReady(); }));
+    PickThreeWithAnAdReady();
     const Balance before = Now();
     Tap(*Dialog().allButton.Get());
     game.RunSeconds(1.0f);

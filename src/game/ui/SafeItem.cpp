@@ -41,31 +41,18 @@ void SafeItem::Init(const SafeReward& r) {
     Play("Start");
     SetShown(light, false);
 
-    engine::TextLabel* text = countText.Get();
-    engine::Image* image = icon.Get();
     switch (reward.ResourceType) {
     case ResourceType::Money:
-        if (text)
-            text->text = fmt::format("+{}", reward.Count);
-        if (image)
-            image->sprite = sprites[1];
+        ShowAmount(fmt::format("+{}", reward.Count), &sprites[1]);
         break;
     case ResourceType::Energy:
-        if (text)
-            text->text = fmt::format("+{}", reward.Count);
-        if (image)
-            image->sprite = sprites[0];
+        ShowAmount(fmt::format("+{}", reward.Count), &sprites[0]);
         break;
     case ResourceType::EnergyTime:
-        if (text)
-            text->text = fmt::format("+{}s", reward.Count);
-        if (image)
-            image->sprite = sprites[0];
+        ShowAmount(fmt::format("+{}s", reward.Count), &sprites[0]);
         break;
     default:
-        // No reward to grant: show no amount left from an earlier deal.
-        if (text)
-            text->text.clear();
+        ShowAmount("", nullptr); // no reward to grant: no amount left from an earlier deal
         break;
     }
     SetShown(infinity, reward.ResourceType == ResourceType::EnergyTime);
@@ -108,6 +95,13 @@ void SafeItem::SetReward() {
     }
     const engine::Vector3 at = transform().Position();
     particles->StartParticle(particle, particleCount, {at.x, at.y});
+}
+
+void SafeItem::ShowAmount(std::string text, const engine::Sprite* picture) {
+    if (engine::TextLabel* label = countText.Get())
+        label->text = std::move(text);
+    if (engine::Image* image = icon.Get(); image && picture)
+        image->sprite = *picture;
 }
 
 void SafeItem::Play(const char* state) {

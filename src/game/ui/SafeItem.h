@@ -7,6 +7,7 @@
 #include "game/data/ChaptersSO.h"
 
 #include <array>
+#include <string>
 
 namespace engine {
 class Button;
@@ -59,6 +60,8 @@ protected:
 
 private:
     void OnOpenClicked();
+    // Writes the amount and, when given, sets the icon.
+    void ShowAmount(std::string text, const engine::Sprite* picture);
     void Play(const char* state);
 
     MParticle* particles = nullptr;
