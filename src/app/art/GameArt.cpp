@@ -10,60 +10,96 @@
 
 namespace app {
 
-std::vector<NamedArt> DrawGameArt() {
-    engine::FontCache fonts;
-    std::vector<NamedArt> art;
-    auto add = [&](std::string name, engine::PixelCanvas canvas, SliceInsets slice = {}) {
-        art.push_back({std::move(name), std::move(canvas), slice});
-    };
-    auto addSliced = [&](std::string name, SlicedCanvas sliced) {
-        add(std::move(name), std::move(sliced.canvas), sliced.slice);
-    };
+namespace {
 
-    for (game::NominalType type : game::AllNominals)
-        add(std::string(game::NominalName(type)), MoneyArt::DrawNominal(type, fonts));
-    for (std::size_t i = 0; i < Palette::Chapters.size(); ++i)
-        add("Box" + std::to_string(i), BoardArt::DrawBox(Palette::Chapters[i]));
-    for (std::size_t i = 0; i < Palette::Chapters.size(); ++i)
-        add("Background" + std::to_string(i),
-            BoardArt::DrawBackground(Palette::Chapters[i], static_cast<int>(i)));
+using engine::FontCache;
+
+void AddInterface(ArtCatalogue& art) {
+    art.AddSliced("Panel", [](FontCache&) { return UiArt::DrawPanel(); });
+    art.AddSliced("ButtonGreen", [](FontCache&) { return UiArt::DrawButton(Palette::ButtonGreen); });
+    art.AddSliced("ButtonBlue", [](FontCache&) { return UiArt::DrawButton(Palette::ButtonBlue); });
+    art.AddSliced("ButtonOrange", [](FontCache&) { return UiArt::DrawButton(Palette::ButtonOrange); });
+    art.AddSliced("ButtonGrey", [](FontCache&) { return UiArt::DrawButton(Palette::ButtonGrey); });
+    art.AddSliced("CounterPill", [](FontCache&) { return UiArt::DrawCounterPill(); });
+    art.AddSliced("ProgressFrame", [](FontCache&) { return UiArt::DrawProgressFrame(); });
+    art.AddSliced("ProgressFill", [](FontCache&) { return UiArt::DrawProgressFill(); });
+    art.AddSliced("Ribbon", [](FontCache&) { return UiArt::DrawRibbon(); });
+    art.AddSliced("Row", [](FontCache&) { return UiArt::DrawRow(); });
+    art.Add("SwitchOff", [](FontCache&) { return UiArt::DrawSwitch(false); });
+    art.Add("SwitchOn", [](FontCache&) { return UiArt::DrawSwitch(true); });
+    art.Add("Badge", [](FontCache& fonts) { return UiArt::DrawBadge(fonts); });
+    art.Add("Shine", [](FontCache&) { return UiArt::DrawShine(); });
+}
+
+void AddIcons(ArtCatalogue& art) {
     for (Icon icon : IconArt::All)
-        add(std::string(IconArt::Name(icon)), IconArt::Draw(icon, fonts));
+        art.Add(std::string(IconArt::Name(icon)),
+                [icon](FontCache& fonts) { return IconArt::Draw(icon, fonts); });
+}
 
-    for (int chapter = 0; chapter < ChapterArt::Chapters; ++chapter) {
-        add(ChapterArt::PictureName(chapter), ChapterArt::DrawPicture(chapter, fonts));
-        for (bool closed : {false, true})
-            addSliced(ChapterArt::CardName(chapter, closed), ChapterArt::DrawCard(chapter, closed, fonts));
-        for (int item = 0; item < ChapterArt::ItemsPerChapter; ++item)
-            add(ChapterArt::ItemIconName(chapter, item), ChapterArt::DrawItemIcon(chapter, item, fonts));
-    }
+void AddMoney(ArtCatalogue& art) {
+    for (game::NominalType type : game::AllNominals)
+        art.Add(std::string(game::NominalName(type)),
+                [type](FontCache& fonts) { return MoneyArt::DrawNominal(type, fonts); });
+}
 
-    addSliced("Panel", UiArt::DrawPanel());
-    addSliced("ButtonGreen", UiArt::DrawButton(Palette::ButtonGreen));
-    addSliced("ButtonBlue", UiArt::DrawButton(Palette::ButtonBlue));
-    addSliced("ButtonOrange", UiArt::DrawButton(Palette::ButtonOrange));
-    addSliced("ButtonGrey", UiArt::DrawButton(Palette::ButtonGrey));
-    addSliced("CounterPill", UiArt::DrawCounterPill());
-    addSliced("ProgressFrame", UiArt::DrawProgressFrame());
-    addSliced("ProgressFill", UiArt::DrawProgressFill());
-    addSliced("Ribbon", UiArt::DrawRibbon());
-    addSliced("Row", UiArt::DrawRow());
-    add("SwitchOff", UiArt::DrawSwitch(false));
-    add("SwitchOn", UiArt::DrawSwitch(true));
-    add("Badge", UiArt::DrawBadge(fonts));
-    add("Shine", UiArt::DrawShine());
-
+void AddEffects(ArtCatalogue& art) {
     for (int level = 0; level < BoardArt::ComboLevels; ++level)
-        add("Combo" + std::to_string(level), BoardArt::DrawComboBadge(level, fonts));
+        art.Add("Combo" + std::to_string(level),
+                [level](FontCache& fonts) { return BoardArt::DrawComboBadge(level, fonts); });
     for (int frame = 0; frame < BoardArt::MergeFrames; ++frame)
-        add("Merge" + std::to_string(frame), BoardArt::DrawMergeBurst(frame));
-    add("AimDot", BoardArt::DrawAimDot());
-    add("DangerLine", BoardArt::DrawDangerLine());
-    add("ParticleMoney", BoardArt::DrawMoneyParticle(fonts));
-    add("ParticleEnergy", BoardArt::DrawEnergyParticle());
-    for (SafeArt::Picture& picture : SafeArt::DrawAll())
-        add(std::move(picture.name), std::move(picture.canvas));
+        art.Add("Merge" + std::to_string(frame),
+                [frame](FontCache&) { return BoardArt::DrawMergeBurst(frame); });
+    art.Add("AimDot", [](FontCache&) { return BoardArt::DrawAimDot(); });
+    art.Add("DangerLine", [](FontCache&) { return BoardArt::DrawDangerLine(); });
+    art.Add("ParticleMoney", [](FontCache& fonts) { return BoardArt::DrawMoneyParticle(fonts); });
+    art.Add("ParticleEnergy", [](FontCache&) { return BoardArt::DrawEnergyParticle(); });
+}
+
+// The chapter's box and background, its picture, list cards and upgrade icons.
+void AddChapter(ArtCatalogue& art, int chapter) {
+    const auto index = static_cast<std::size_t>(chapter);
+    art.Add("Background" + std::to_string(chapter), [index](FontCache&) {
+        return BoardArt::DrawBackground(Palette::Chapters[index], static_cast<int>(index));
+    });
+    art.Add("Box" + std::to_string(chapter),
+            [index](FontCache&) { return BoardArt::DrawBox(Palette::Chapters[index]); });
+    art.Add(ChapterArt::PictureName(chapter),
+            [chapter](FontCache& fonts) { return ChapterArt::DrawPicture(chapter, fonts); });
+    for (bool closed : {false, true})
+        art.AddSliced(ChapterArt::CardName(chapter, closed), [chapter, closed](FontCache& fonts) {
+            return ChapterArt::DrawCard(chapter, closed, fonts);
+        });
+    for (int item = 0; item < ChapterArt::ItemsPerChapter; ++item)
+        art.Add(ChapterArt::ItemIconName(chapter, item),
+                [chapter, item](FontCache& fonts) { return ChapterArt::DrawItemIcon(chapter, item, fonts); });
+}
+
+} // namespace
+
+ArtCatalogue GameArtCatalogue() {
+    static_assert(Palette::Chapters.size() == ChapterArt::Chapters, "one look per chapter");
+    ArtCatalogue art;
+    AddInterface(art);
+    AddIcons(art);
+    AddChapter(art, 0);
+    AddMoney(art);
+    AddEffects(art);
+    for (int chapter = 1; chapter < ChapterArt::Chapters; ++chapter)
+        AddChapter(art, chapter);
+    SafeArt::AddTo(art);
     return art;
+}
+
+std::vector<NamedArt> DrawGameArt() {
+    const ArtCatalogue catalogue = GameArtCatalogue();
+    FontCache fonts;
+    std::vector<NamedArt> drawn;
+    for (const ArtPicture& picture : catalogue.Pictures()) {
+        SlicedCanvas sliced = picture.draw(fonts);
+        drawn.push_back({picture.name, std::move(sliced.canvas), sliced.slice});
+    }
+    return drawn;
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/art/ArtCatalogue.h"
 #include "app/art/UiArt.h"
 #include "engine/art/PixelCanvas.h"
 
@@ -15,7 +16,8 @@ struct NamedArt {
     SliceInsets slice; // borders kept when stretched; zero for pictures drawn at their use size
 };
 
-// Every picture the game shows, drawn at start-up. Names:
+// Every picture the game shows, in the order they are drawn at start-up. A new picture goes into one of the
+// sections of GameArt.cpp, or into a section of its own called from GameArtCatalogue(). Names:
 // - the nominals by member name: "Coin1" ... "Bill100", "CoinTop", "BonusCoin", "DoubleCoin";
 // - per chapter (0 to 4): "Box0" ... "Box4", "Background0" ... "Background4", the picture "Chapter0" ...,
 //   the list cards "ChapterCard0" ... and "ChapterCardClosed0" ..., the upgrade icons "Chapter0Item0" ...
@@ -28,6 +30,9 @@ struct NamedArt {
 // - effects: "Combo0" ... "Combo6" (reading "x2" ... "x8"), "Merge0" ... "Merge3", "AimDot",
 //   "DangerLine", "ParticleMoney", "ParticleEnergy";
 // - the safe-pick game: "SafeBody", "SafeDoor", "SafeDoorOpen", "SafeBurst", "SafeShade".
+ArtCatalogue GameArtCatalogue();
+
+// The whole catalogue drawn at once, on this thread.
 std::vector<NamedArt> DrawGameArt();
 
 } // namespace app

@@ -168,14 +168,12 @@ PixelCanvas DrawShade() {
 
 } // namespace
 
-std::vector<SafeArt::Picture> SafeArt::DrawAll() {
-    std::vector<Picture> pictures;
-    pictures.push_back({"SafeBody", DrawBody()});
-    pictures.push_back({"SafeDoor", DrawDoor()});
-    pictures.push_back({"SafeDoorOpen", DrawOpenDoor()});
-    pictures.push_back({"SafeBurst", DrawBurst()});
-    pictures.push_back({"SafeShade", DrawShade()});
-    return pictures;
+void SafeArt::AddTo(ArtCatalogue& art) {
+    art.Add("SafeBody", [](engine::FontCache&) { return DrawBody(); });
+    art.Add("SafeDoor", [](engine::FontCache&) { return DrawDoor(); });
+    art.Add("SafeDoorOpen", [](engine::FontCache&) { return DrawOpenDoor(); });
+    art.Add("SafeBurst", [](engine::FontCache&) { return DrawBurst(); });
+    art.Add("SafeShade", [](engine::FontCache&) { return DrawShade(); });
 }
 
 } // namespace app

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "engine/art/PixelCanvas.h"
+#include "app/art/ArtCatalogue.h"
 #include "engine/math/Vector.h"
-
-#include <string>
-#include <vector>
 
 namespace app {
 
@@ -22,12 +19,8 @@ inline constexpr engine::Vector2 InsideSize{172.0f, 172.0f};
 inline constexpr engine::Vector2 OpenDoorSize{80.0f, 210.0f};
 inline constexpr engine::Vector2 BurstSize{320.0f, 320.0f};
 
-struct Picture {
-    std::string name;
-    engine::PixelCanvas canvas;
-};
-
-std::vector<Picture> DrawAll();
+// Adds the five pictures to the art set.
+void AddTo(ArtCatalogue& art);
 
 } // namespace SafeArt
 

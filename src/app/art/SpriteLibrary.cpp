@@ -1,5 +1,6 @@
 #include "app/art/SpriteLibrary.h"
 
+#include "app/art/ArtSet.h"
 #include "app/art/GameArt.h"
 #include "engine/log/Log.h"
 
@@ -7,31 +8,25 @@ namespace app {
 
 namespace {
 
-const std::map<std::string, engine::Sprite>& SharedSprites() {
-    static const std::map<std::string, engine::Sprite> sprites = [] {
-        std::map<std::string, engine::Sprite> made;
-        for (const NamedArt& art : DrawGameArt()) {
-            engine::SpriteBorder border{
-                static_cast<float>(art.slice.left), static_cast<float>(art.slice.bottom),
-                static_cast<float>(art.slice.right), static_cast<float>(art.slice.top)};
-            made[art.name] = engine::Sprite::FromSurface(art.canvas.ToSurface()).WithBorder(border);
-        }
-        return made;
-    }();
-    return sprites;
+ArtSet& SharedArt() {
+    static ArtSet art(GameArtCatalogue(), ArtSet::WorkersForThisMachine());
+    return art;
 }
 
 } // namespace
 
-SpriteLibrary::SpriteLibrary() : sprites(&SharedSprites()) {}
+SpriteLibrary::SpriteLibrary() : art(&SharedArt()) {}
 
 const engine::Sprite& SpriteLibrary::Get(const std::string& name) const {
     static const engine::Sprite empty;
-    auto it = sprites->find(name);
-    if (it != sprites->end())
-        return it->second;
+    if (const engine::Sprite* sprite = art->Find(name))
+        return *sprite;
     engine::Log::Error("[SpriteLibrary]: no picture named \"{}\"", name);
     return empty;
+}
+
+bool SpriteLibrary::Contains(const std::string& name) const {
+    return art->Contains(name);
 }
 
 } // namespace app

@@ -3,23 +3,25 @@
 #include "engine/render/Sprite.h"
 #include "game/data/ISpriteSource.h"
 
-#include <map>
 #include <string>
 
 namespace app {
 
+class ArtSet;
+
 // The art set as sprites by name, for the scenes and templates built in code. The pictures are drawn once per
-// process and shared: they never change, and drawing them takes most of a second.
+// process and shared: they never change. Drawing starts on worker threads with the first library made; a
+// picture asked for is ready when Get returns.
 class SpriteLibrary : public game::ISpriteSource {
 public:
     SpriteLibrary();
 
     // The sprite of that name; an unknown name is logged and gives an empty sprite, which draws nothing.
     const engine::Sprite& Get(const std::string& name) const override;
-    bool Contains(const std::string& name) const { return sprites->count(name) > 0; }
+    bool Contains(const std::string& name) const;
 
 private:
-    const std::map<std::string, engine::Sprite>* sprites;
+    ArtSet* art;
 };
 
 } // namespace app

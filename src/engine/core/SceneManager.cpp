@@ -24,6 +24,7 @@ void SceneManager::LoadScene(const std::string& name) {
     activeScene = name;
     Log::Info("[SceneManager]: loading scene \"{}\"", name);
     builder(*owner);
+    Log::Info("[SceneManager]: scene \"{}\" built", name);
 }
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name) {

@@ -5,22 +5,36 @@
 #include <SDL_ttf.h>
 
 #include <cassert>
+#include <mutex>
 #include <string>
 
 namespace engine {
 
+namespace {
+
+// SDL2_ttf's start, stop, open and close share its library state; fonts of different threads draw apart.
+std::mutex& LibraryLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+} // namespace
+
 TtfLibrary::TtfLibrary() {
+    std::lock_guard guard(LibraryLock());
     ready = TTF_Init() == 0;
     if (!ready)
         Log::Error("[Font]: couldn't start SDL_ttf: {}", TTF_GetError());
 }
 
 TtfLibrary::~TtfLibrary() {
+    std::lock_guard guard(LibraryLock());
     if (ready)
         TTF_Quit();
 }
 
 void Font::Closer::operator()(TTF_Font* font) const {
+    std::lock_guard guard(LibraryLock());
     TTF_CloseFont(font);
 }
 
@@ -28,6 +42,7 @@ Font::Font(const std::filesystem::path& file, int size) : pixelSize(size) {
     assert(size > 0 && "Font needs a positive pixel size");
     if (!library.Ready())
         return;
+    std::lock_guard guard(LibraryLock());
     handle.reset(TTF_OpenFont(file.string().c_str(), size));
     if (!handle)
         Log::Error("[Font]: couldn't open the font \"{}\": {}", file.string(), TTF_GetError());

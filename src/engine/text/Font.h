@@ -13,7 +13,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-// Holds SDL2_ttf initialised while it lives; SDL2_ttf counts the holders, so any number may coexist.
+// Holds SDL2_ttf initialised while it lives; SDL2_ttf counts the holders, so any number may coexist, on any
+// threads.
 class TtfLibrary {
 public:
     TtfLibrary();
@@ -30,7 +31,8 @@ private:
 enum class FontFace { Regular, Bold };
 
 // One face opened at one pixel size. A file that cannot be opened is logged and leaves the font
-// empty: text drawn with an empty font is skipped.
+// empty: text drawn with an empty font is skipped. Fonts may be opened and used on several threads, each font
+// by one thread at a time.
 class Font {
 public:
     Font(const std::filesystem::path& file, int pixelSize);
@@ -54,7 +56,7 @@ private:
     int pixelSize;
 };
 
-// The fonts in use, opened once per (face, pixel size) from one folder.
+// The fonts in use, opened once per (face, pixel size) from one folder; for one thread at a time.
 class FontCache {
 public:
     static constexpr const char* SystemFolder = "/usr/share/fonts/truetype/dejavu";

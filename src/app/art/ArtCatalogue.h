@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/art/UiArt.h"
+#include "engine/art/PixelCanvas.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class FontCache;
+}
+
+namespace app {
+
+// One picture of the art set: the name the game finds it by and how to draw it. `draw` may run on any
+// thread, with that thread's own fonts, so it must use nothing but its argument and constant data.
+struct ArtPicture {
+    std::string name;
+    std::function<SlicedCanvas(engine::FontCache&)> draw;
+};
+
+// The list of pictures of the art set, in the order they are drawn: the first screen's first. Adding a
+// picture is one line: `catalogue.Add("Name", [](engine::FontCache& fonts) { return MyArt::Draw(fonts); });`
+class ArtCatalogue {
+public:
+    // A picture drawn at its use size.
+    void Add(std::string name, std::function<engine::PixelCanvas(engine::FontCache&)> draw);
+    // A picture stretched by the interface, with the borders to keep.
+    void AddSliced(std::string name, std::function<SlicedCanvas(engine::FontCache&)> draw);
+
+    const std::vector<ArtPicture>& Pictures() const { return pictures; }
+
+private:
+    std::vector<ArtPicture> pictures;
+};
+
+} // namespace app

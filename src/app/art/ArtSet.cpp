@@ -1,0 +1,76 @@
+#include "app/art/ArtSet.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace app {
+
+ArtSet::ArtSet(const ArtCatalogue& catalogue, int workerCount) {
+    assert(workerCount >= 1 && "ArtSet needs at least one worker thread");
+    slots.reserve(catalogue.Pictures().size());
+    for (const ArtPicture& picture : catalogue.Pictures()) {
+        auto slot = std::make_unique<Slot>();
+        slot->picture = picture;
+        [[maybe_unused]] bool added = byName.emplace(picture.name, slot.get()).second;
+        assert(added && "ArtSet: two pictures of the catalogue share a name; give each its own");
+        slots.push_back(std::move(slot));
+    }
+    for (int i = 0; i < workerCount; ++i)
+        workers.emplace_back([this] { Work(); });
+}
+
+ArtSet::~ArtSet() {
+    stopping = true;
+    for (std::thread& worker : workers)
+        worker.join();
+}
+
+int ArtSet::WorkersForThisMachine() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 8);
+}
+
+const engine::Sprite* ArtSet::Find(const std::string& name) {
+    auto found = byName.find(name);
+    if (found == byName.end())
+        return nullptr;
+    Slot& slot = *found->second;
+    if (slot.state.load(std::memory_order_acquire) == State::Ready)
+        return &slot.sprite;
+    State waiting = State::Waiting;
+    if (slot.state.compare_exchange_strong(waiting, State::Drawing)) {
+        std::lock_guard guard(askerLock);
+        Draw(slot, askerFonts);
+        return &slot.sprite;
+    }
+    std::unique_lock guard(readyLock);
+    ready.wait(guard, [&] { return slot.state.load(std::memory_order_acquire) == State::Ready; });
+    return &slot.sprite;
+}
+
+void ArtSet::Work() {
+    engine::FontCache fonts;
+    for (std::size_t index = next++; index < slots.size() && !stopping; index = next++) {
+        Slot& slot = *slots[index];
+        State waiting = State::Waiting;
+        if (slot.state.compare_exchange_strong(waiting, State::Drawing))
+            Draw(slot, fonts);
+    }
+}
+
+void ArtSet::Draw(Slot& slot, engine::FontCache& fonts) {
+    engine::Sprite sprite;
+    {
+        SlicedCanvas drawn = slot.picture.draw(fonts);
+        const SliceInsets& inset = drawn.slice;
+        engine::SpriteBorder border{static_cast<float>(inset.left), static_cast<float>(inset.bottom),
+                                    static_cast<float>(inset.right), static_cast<float>(inset.top)};
+        sprite = engine::Sprite::FromSurface(drawn.canvas.ToSurface()).WithBorder(border);
+    } // the canvas is freed here, before the next picture is drawn
+    std::lock_guard guard(readyLock);
+    slot.sprite = std::move(sprite);
+    slot.state.store(State::Ready, std::memory_order_release);
+    ready.notify_all();
+}
+
+} // namespace app

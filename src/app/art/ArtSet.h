@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/art/ArtCatalogue.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Font.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace app {
+
+// The pictures of a catalogue as sprites, drawn side by side on worker threads in the catalogue's order from
+// the moment the set is made. Each picture becomes its sprite's surface as soon as it is drawn and its canvas
+// is freed. A picture asked for before a worker reached it is drawn at once on the asking thread; one that a
+// worker is drawing is waited for.
+class ArtSet {
+public:
+    // `workers` threads, at least one. The names of the catalogue must be unique.
+    ArtSet(const ArtCatalogue& catalogue, int workers);
+    // Lets the workers finish the pictures they are drawing and stops them.
+    ~ArtSet();
+    ArtSet(const ArtSet&) = delete;
+    ArtSet& operator=(const ArtSet&) = delete;
+
+    // The sprite of that name, drawn by the time it returns; null for a name not in the catalogue.
+    const engine::Sprite* Find(const std::string& name);
+    bool Contains(const std::string& name) const { return byName.count(name) > 0; }
+
+    // Worker threads for a set made on this machine: all cores but the one the game runs on, at most eight.
+    static int WorkersForThisMachine();
+
+private:
+    enum class State { Waiting, Drawing, Ready };
+    struct Slot {
+        ArtPicture picture;
+        std::atomic<State> state{State::Waiting};
+        engine::Sprite sprite; // set once, before the state turns Ready
+    };
+
+    void Work();
+    // Draws the slot this thread has claimed and publishes its sprite.
+    void Draw(Slot& slot, engine::FontCache& fonts);
+
+    std::vector<std::unique_ptr<Slot>> slots;
+    std::unordered_map<std::string, Slot*> byName;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stopping{false};
+    std::mutex readyLock;
+    std::condition_variable ready;
+    std::mutex askerLock; // guards askerFonts: the fonts of pictures drawn on the asking thread
+    engine::FontCache askerFonts;
+    std::vector<std::thread> workers;
+};
+
+} // namespace app

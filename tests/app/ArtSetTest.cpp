@@ -1,0 +1,61 @@
+#include "app/art/ArtSet.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int pictureCount = 40;
+
+// A catalogue of small pictures whose width is their index plus one, counting every time one is drawn.
+struct CountingCatalogue {
+    CountingCatalogue() {
+        for (int i = 0; i < pictureCount; ++i)
+            catalogue.AddSliced("Picture" + std::to_string(i), [this, i](engine::FontCache&) {
+                ++draws[static_cast<std::size_t>(i)];
+                return app::SlicedCanvas{engine::PixelCanvas(i + 1, 4), {0, 1, 0, 2}};
+            });
+    }
+    app::ArtCatalogue catalogue;
+    std::array<std::atomic<int>, pictureCount> draws{};
+};
+
+TEST(ArtSet, EveryPictureIsDrawnOnceWhateverThreadsAskForItAndCarriesItsSizeAndBorders) {
+    CountingCatalogue counted;
+    {
+        app::ArtSet art(counted.catalogue, 3);
+        std::vector<std::thread> askers;
+        for (int thread = 0; thread < 4; ++thread)
+            askers.emplace_back([&art] {
+                for (int i = pictureCount - 1; i >= 0; --i) {
+                    const engine::Sprite* sprite = art.Find("Picture" + std::to_string(i));
+                    ASSERT_NE(sprite, nullptr);
+                    EXPECT_EQ(sprite->PixelRect().w, i + 1);
+                    EXPECT_EQ(sprite->Border().bottom, 2.0f); // the canvas's y runs downward
+                    EXPECT_EQ(sprite->Border().top, 1.0f);
+                }
+            });
+        for (std::thread& asker : askers)
+            asker.join();
+    }
+    for (int i = 0; i < pictureCount; ++i)
+        EXPECT_EQ(counted.draws[static_cast<std::size_t>(i)], 1) << "Picture" << i;
+}
+
+TEST(ArtSet, APictureAskedForIsReadyAtOnceAndAnUnknownNameFindsNothing) {
+    CountingCatalogue counted;
+    app::ArtSet art(counted.catalogue, 1);
+    const engine::Sprite* last = art.Find("Picture" + std::to_string(pictureCount - 1));
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(*last);
+    EXPECT_EQ(art.Find("NoSuchPicture"), nullptr);
+    EXPECT_TRUE(art.Contains("Picture0"));
+    EXPECT_FALSE(art.Contains("NoSuchPicture"));
+}
+
+} // namespace
