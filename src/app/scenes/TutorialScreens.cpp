@@ -56,10 +56,10 @@ engine::GameObject& BuildThrowSlide(engine::Transform& body, const SpriteLibrary
     engine::RectTransform& slide = Stretch(body, "Slide1");
     slide.gameObject().AddComponent<game::SafeArea>();
     engine::Image& banner =
-        AddPicture(slide, "Banner", art.Get("Panel"), {0.0f, 520.0f}, slideSize);
+        AddPicture(slide, "Banner", art.Get("Row"), {0.0f, 520.0f}, slideSize);
     AddInk(banner.transform(), "Text", "Tap over the box to throw a coin.\nEqual coins merge into bigger money!",
            {}, slideSize - engine::Vector2{80.0f, 40.0f}, textFontSize, true);
-    engine::Image& hand = AddPicture(slide, "Hand", art.Get("IconHand"), {60.0f, 300.0f}, handSize);
+    engine::Image& hand = AddPicture(slide, "Hand", art.Get("IconHand"), {60.0f, -380.0f}, handSize);
     hand.gameObject().AddComponent<game::PointingHand>();
     return slide.gameObject();
 }
@@ -96,7 +96,7 @@ void BuildHighlight(engine::RectTransform& body, const SpriteLibrary& art, game:
     popup.hand = &hand.gameObject();
     popup.anims = {&hand.gameObject().AddComponent<game::PointingHand>()};
 
-    engine::Image& message = AddPicture(body, "MessageWindow", art.Get("Panel"), messageAt, messageSize);
+    engine::Image& message = AddPicture(body, "MessageWindow", art.Get("Row"), messageAt, messageSize);
     popup.messageWindows = &message.gameObject();
     popup.tutorMessageText = &AddInk(message.transform(), "Text", "", {},
                                      messageSize - engine::Vector2{80.0f, 40.0f}, textFontSize, true);
