@@ -12,6 +12,7 @@
 #include "game/ui/popups/ChapterUpgradePopup.h"
 #include "game/ui/popups/FinGamePopup.h"
 #include "game/ui/popups/IntroPopup.h"
+#include "game/ui/popups/PerfectMatchPopup.h"
 #include "game/ui/popups/TutorialPopup.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,26 @@ TEST_F(Tutorial, WithoutASkipTheWholeIntroPlaysThenSlideOneShowsOverTheBoardUnti
     EXPECT_EQ(Data().CountThrow.Value(), 1);
     EXPECT_EQ(Data().TutorialStep.Value(), 2);
     EXPECT_FALSE(SlideShown(1));
+}
+
+TEST_F(Tutorial, SlideTwoShowsOverTheFirstSafePickGameAndItsButtonEndsTheSlides) {
+    Launch();
+    SkipIntro();
+    Data().TutorialStep.SetValue(1);
+    Overlay().StepComplete(); // the first throw
+    ASSERT_EQ(Data().TutorialStep.Value(), 2);
+    EXPECT_FALSE(SlideShown(2));
+    Popups().Open<game::PerfectMatchPopup>(game::Popup::defaultDuration);
+    game.RunSeconds(0.4f);
+    ASSERT_TRUE(SlideShown(2));
+    const engine::GameObject* button = Overlay().slides[2].Get()->FindChild("Panel/OkButton");
+    ASSERT_NE(button, nullptr);
+    TapPart(button->transform());
+    EXPECT_EQ(Data().TutorialStep.Value(), 3);
+    EXPECT_FALSE(SlideShown(2));
+    Popups().Close<game::PerfectMatchPopup>(0.0f);
+    Popups().Open<game::PerfectMatchPopup>(0.0f);
+    EXPECT_FALSE(SlideShown(2)) << "only the first safe-pick game";
 }
 
 TEST_F(Tutorial, TheItemGiftComesAtAnIncomeOfFiveAndCostsThePlayerNothing) {
