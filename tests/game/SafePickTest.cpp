@@ -2,6 +2,7 @@
 
 #include "game/MainScreens.h"
 
+#include "app/SafePickAutoPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
@@ -432,6 +433,30 @@ TEST_F(SafePickWithFailingAds, AFailedAdvertisementGrantsNothingAndLeavesTheColl
     TapCollect();
     ExpectGranted(before, Now(), {Safe(0).Reward(), Safe(2).Reward(), Safe(4).Reward()},
                   (game.Clock().Now() - tappedAt).TotalSeconds());
+}
+
+TEST_F(SafePickWithAds, TheTestPlayerOpensThreeSafesAndCollectsThenTakesAllSixForAnAdvertisement) {
+    CompleteTutorialSteps(3);
+    app::AddSafePickAutoPlayer(game.Engine());
+    ASSERT_TRUE(RunUntil([&] { return AdReady(); }));
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all ? "second game" : "first game");
+        Data().TheTimeWhenTheEnergyRunsOut.SetValue(game.Clock().Now()); // no window left from the first game
+        Open<PerfectMatchPopup>();
+        const std::vector<SafeReward> dealt = Dealt();
+        const Balance before = Now();
+        std::vector<SafeReward> picked;
+        ASSERT_TRUE(RunUntil([&] {
+            if (Dialog().OpenedCount() == PerfectMatchPopup::picks && picked.empty())
+                for (const SafeItem* safe : Dialog().SafeItems())
+                    if (safe->IsOpen.Value())
+                        picked.push_back(safe->Reward());
+            return FlyingParticles() > 0;
+        }));
+        ExpectGranted(before, Now(), all ? dealt : picked, 0.0);
+        ASSERT_TRUE(RunUntil([&] { return !Dialog().IsOpen() && !AdShowing(); }));
+        game.RunSeconds(2.0f);
+    }
 }
 
 } // namespace
