@@ -29,7 +29,8 @@ struct NamedArt {
 //   "ProgressFrame", "ProgressFill", "Ribbon", "Row", "SwitchOff", "SwitchOn", "Badge", "Shine";
 // - effects: "Combo0" ... "Combo6" (reading "x2" ... "x8"), "Merge0" ... "Merge3", "AimDot",
 //   "DangerLine", "ParticleMoney", "ParticleEnergy";
-// - the safe-pick game: "SafeBody", "SafeDoor", "SafeDoorOpen", "SafeBurst", "SafeShade".
+// - the safe-pick game: "SafeBody", "SafeDoor", "SafeDoorOpen", "SafeBurst", "SafeShade",
+//   "SafeDoorOpenShade".
 ArtCatalogue GameArtCatalogue();
 
 // The whole catalogue drawn at once, on this thread.

@@ -119,19 +119,32 @@ PixelCanvas DrawDoor() {
     return canvas;
 }
 
+PixelCanvas OpenDoorCanvas() {
+    return PixelCanvas(static_cast<int>(SafeArt::OpenDoorSize.x), static_cast<int>(SafeArt::OpenDoorSize.y));
+}
+
+// The door seen from the side as it swings towards the player: the far, free edge on the left looks shorter.
+Shape OpenDoorPlate() {
+    const float w = SafeArt::OpenDoorSize.x;
+    const float h = SafeArt::OpenDoorSize.y;
+    return Shape::Polygon({{10, 30}, {w - 8, 6}, {w - 8, h - 6}, {10, h - 30}});
+}
+
+// The bolts standing out of the door's free edge.
+void Bolts(PixelCanvas& canvas, const Paint& paint) {
+    const float h = SafeArt::OpenDoorSize.y;
+    for (float y : {h * 0.3f, h * 0.5f, h * 0.7f})
+        canvas.Fill(Shape::RoundedRect({2, y - 7, 22, 14}, 5), paint);
+}
+
 PixelCanvas DrawOpenDoor() {
     const Metal& steel = Palette::Silver;
     const Metal& gold = Palette::Gold;
     const float w = SafeArt::OpenDoorSize.x;
     const float h = SafeArt::OpenDoorSize.y;
-    PixelCanvas canvas(static_cast<int>(w), static_cast<int>(h));
-    // Seen from the side as it swings towards the player: the far, free edge on the left looks shorter.
-    const std::vector<Vector2> outline{{10, 30}, {w - 8, 6}, {w - 8, h - 6}, {10, h - 30}};
-    // The bolts stand out of the free edge.
-    for (float y : {h * 0.3f, h * 0.5f, h * 0.7f})
-        canvas.Fill(Shape::RoundedRect({2, y - 7, 22, 14}, 5),
-                    Paint::Linear({0, y - 7}, {0, y + 7}, gold.light, gold.dark));
-    Shape plate = Shape::Polygon(outline);
+    PixelCanvas canvas = OpenDoorCanvas();
+    Bolts(canvas, Paint::Linear({0, h * 0.3f}, {0, h * 0.3f + 14}, gold.light, gold.dark));
+    Shape plate = OpenDoorPlate();
     canvas.Fill(plate, Paint::Linear({10, 0}, {w - 8, 0}, steel.dark, steel.light));
     canvas.InnerRim(plate, 8, Palette::Sheen(0.35f));
     canvas.Stroke(plate, 3.0f, steel.deep);
@@ -157,13 +170,25 @@ PixelCanvas DrawBurst() {
     return canvas;
 }
 
+// A silhouette in the backdrop's colour, see-through, over the picture drawn by `silhouette`.
+PixelCanvas Shade(PixelCanvas silhouette) {
+    PixelCanvas canvas(silhouette.Width(), silhouette.Height());
+    canvas.Composite(silhouette, {}, 0.6f);
+    return canvas;
+}
+
 PixelCanvas DrawShade() {
     PixelCanvas silhouette = BodyCanvas();
     Feet(silhouette, Palette::Backdrop);
     silhouette.Fill(CabinetShape().Grown(2), Palette::Backdrop);
-    PixelCanvas canvas = BodyCanvas();
-    canvas.Composite(silhouette, {}, 0.6f);
-    return canvas;
+    return Shade(std::move(silhouette));
+}
+
+PixelCanvas DrawOpenDoorShade() {
+    PixelCanvas silhouette = OpenDoorCanvas();
+    Bolts(silhouette, Palette::Backdrop);
+    silhouette.Fill(OpenDoorPlate().Grown(2), Palette::Backdrop);
+    return Shade(std::move(silhouette));
 }
 
 } // namespace
@@ -174,6 +199,7 @@ void SafeArt::AddTo(ArtCatalogue& art) {
     art.Add("SafeDoorOpen", [](engine::FontCache&) { return DrawOpenDoor(); });
     art.Add("SafeBurst", [](engine::FontCache&) { return DrawBurst(); });
     art.Add("SafeShade", [](engine::FontCache&) { return DrawShade(); });
+    art.Add("SafeDoorOpenShade", [](engine::FontCache&) { return DrawOpenDoorShade(); });
 }
 
 } // namespace app

@@ -47,6 +47,14 @@ engine::Image& AddPart(engine::Transform& parent, const SpriteLibrary& art, cons
     return AddPicture(parent, NameOf(path), art.Get(picture), position, size);
 }
 
+// Hinged at the inside's left edge: it swings out from there.
+void AddOpenDoor(engine::Transform& parent, const SpriteLibrary& art, const char* path,
+                 const std::string& picture) {
+    const engine::Vector2 hinge{SafeArt::InsideCentre.x - SafeArt::InsideSize.x * 0.5f,
+                                SafeArt::InsideCentre.y};
+    AddPart(parent, art, path, picture, hinge, SafeArt::OpenDoorSize).rectTransform().SetPivot({1.0f, 0.5f});
+}
+
 void BuildSafe(engine::GameObject& root) {
     const SpriteLibrary& art = root.engine().Service<SpriteLibrary>();
     auto& rect = static_cast<engine::RectTransform&>(root.transform());
@@ -76,15 +84,11 @@ void BuildSafe(engine::GameObject& root) {
     infinity.preserveAspect = true;
     safe.infinity = &infinity.gameObject();
     AddPart(body, art, Parts::door, "SafeDoor", {}, SafeArt::BodySize);
-    // Hinged at the inside's left edge: it swings out from there.
-    engine::Image& openDoor =
-        AddPart(body, art, Parts::openDoor, "SafeDoorOpen",
-                {SafeArt::InsideCentre.x - SafeArt::InsideSize.x * 0.5f, SafeArt::InsideCentre.y},
-                SafeArt::OpenDoorSize);
-    openDoor.rectTransform().SetPivot({1.0f, 0.5f});
+    AddOpenDoor(body, art, Parts::openDoor, "SafeDoorOpen");
     AddPart(body, art, Parts::burst, "SafeBurst", SafeArt::InsideCentre, SafeArt::BurstSize);
 
-    engine::Image& shade = AddPicture(rect, "Shadow", art.Get("SafeShade"), bodyAt, SafeArt::BodySize);
+    engine::Image& shade = AddPart(body, art, Parts::shade, "SafeShade", {}, SafeArt::BodySize);
+    AddOpenDoor(shade.transform(), art, Parts::openDoorShade, "SafeDoorOpenShade");
     safe.shadow = &shade.gameObject();
 
     auto& button = root.AddComponent<game::SpecialButton>();

@@ -78,6 +78,7 @@ AnimationSet GameAnimations::Safe() {
         AnimationTrack::LocalRotationZ(Parts::body, {{0.0f, 0.0f}}),
         shown(Parts::door, true, closed, true),
         shown(Parts::openDoor, false, closed, false),
+        shown(Parts::openDoorShade, false, closed, false),
         shown(Parts::burst, false, closed, false),
         shown(Parts::reward, false, closed, false),
     };
@@ -92,9 +93,6 @@ AnimationSet GameAnimations::Safe() {
             Parts::body,
             {{0.0f, scale(1.0f)}, {burst, scale(1.08f)}, {0.35f, scale(0.96f)}, {0.5f, scale(1.0f)}}),
         shown(Parts::door, true, burst, false),
-        shown(Parts::openDoor, false, burst, true),
-        AnimationTrack::LocalScale(
-            Parts::openDoor, {{burst, {0.15f, 1.0f, 1.0f}}, {0.4f, {1.1f, 1.0f, 1.0f}}, {0.5f, scale(1.0f)}}),
         AnimationTrack::Active(Parts::burst, {{0.0f, false}, {burst, true}, {0.7f, false}}),
         AnimationTrack::LocalScale(Parts::burst, {{burst, scale(0.3f)}, {0.7f, scale(1.6f)}}),
         AnimationTrack::Tint(
@@ -103,6 +101,12 @@ AnimationSet GameAnimations::Safe() {
         AnimationTrack::LocalScale(Parts::reward,
                                    {{burst, scale(0.2f)}, {0.45f, scale(1.25f)}, {0.6f, scale(1.0f)}}),
     };
+    // The open door and its shade swing out together.
+    for (const char* door : {Parts::openDoor, Parts::openDoorShade}) {
+        open.push_back(shown(door, false, burst, true));
+        open.push_back(AnimationTrack::LocalScale(
+            door, {{burst, {0.15f, 1.0f, 1.0f}}, {0.4f, {1.1f, 1.0f, 1.0f}}, {0.5f, scale(1.0f)}}));
+    }
     return {{State("Start", closed, {}, std::move(start)), State("safe_boom", boom, {}, std::move(open))}};
 }
 
@@ -119,27 +123,32 @@ AnimationSet GameAnimations::Intro() {
 
     std::vector<AnimationTrack> tracks{
         // The box drops in and settles.
-        AnimationTrack::LocalScale(IntroParts::box, {{0.0f, hidden}, {0.25f, hidden}, {0.6f, scale(1.12f)},
-                                                     {0.8f, one}}),
+        AnimationTrack::LocalScale(IntroParts::box,
+                                   {{0.0f, hidden}, {0.25f, hidden}, {0.6f, scale(1.12f)}, {0.8f, one}}),
         // Two coins fall into it, one after the other.
-        AnimationTrack::LocalPosition(IntroParts::leftCoin,
-                                      {{0.0f, {-110.0f, 1100.0f, 0.0f}}, {0.9f, {-110.0f, 1100.0f, 0.0f}},
-                                       {1.4f, leftRest}, {2.0f, leftRest}, {2.35f, merged}}),
-        AnimationTrack::LocalPosition(IntroParts::rightCoin,
-                                      {{0.0f, {110.0f, 1100.0f, 0.0f}}, {1.25f, {110.0f, 1100.0f, 0.0f}},
-                                       {1.75f, rightRest}, {2.0f, rightRest}, {2.35f, merged}}),
+        AnimationTrack::LocalPosition(IntroParts::leftCoin, {{0.0f, {-110.0f, 1100.0f, 0.0f}},
+                                                             {0.9f, {-110.0f, 1100.0f, 0.0f}},
+                                                             {1.4f, leftRest},
+                                                             {2.0f, leftRest},
+                                                             {2.35f, merged}}),
+        AnimationTrack::LocalPosition(IntroParts::rightCoin, {{0.0f, {110.0f, 1100.0f, 0.0f}},
+                                                              {1.25f, {110.0f, 1100.0f, 0.0f}},
+                                                              {1.75f, rightRest},
+                                                              {2.0f, rightRest},
+                                                              {2.35f, merged}}),
         AnimationTrack::Active(IntroParts::leftCoin, {{0.0f, true}, {2.4f, false}}),
         AnimationTrack::Active(IntroParts::rightCoin, {{0.0f, true}, {2.4f, false}}),
         // They merge with a flash into the next nominal.
-        AnimationTrack::LocalScale(IntroParts::flash, {{0.0f, hidden}, {2.3f, hidden}, {2.5f, scale(1.4f)},
-                                                       {2.9f, scale(2.0f)}}),
-        AnimationTrack::Tint(IntroParts::flash, {{0.0f, engine::Color::White()}, {2.5f, engine::Color::White()},
+        AnimationTrack::LocalScale(
+            IntroParts::flash, {{0.0f, hidden}, {2.3f, hidden}, {2.5f, scale(1.4f)}, {2.9f, scale(2.0f)}}),
+        AnimationTrack::Tint(IntroParts::flash, {{0.0f, engine::Color::White()},
+                                                 {2.5f, engine::Color::White()},
                                                  {2.9f, engine::Color::White().WithAlpha(0.0f)}}),
-        AnimationTrack::LocalScale(IntroParts::mergedCoin, {{0.0f, hidden}, {2.4f, hidden}, {2.65f, scale(1.3f)},
-                                                            {2.9f, one}}),
+        AnimationTrack::LocalScale(IntroParts::mergedCoin,
+                                   {{0.0f, hidden}, {2.4f, hidden}, {2.65f, scale(1.3f)}, {2.9f, one}}),
         // The title springs up over a turning shine, and the tag line fades in under it.
-        AnimationTrack::LocalScale(IntroParts::title, {{0.0f, hidden}, {3.0f, hidden}, {3.35f, scale(1.15f)},
-                                                       {3.55f, one}}),
+        AnimationTrack::LocalScale(IntroParts::title,
+                                   {{0.0f, hidden}, {3.0f, hidden}, {3.35f, scale(1.15f)}, {3.55f, one}}),
         AnimationTrack::LocalScale(IntroParts::shine, {{0.0f, hidden}, {3.0f, hidden}, {3.4f, one}}),
         AnimationTrack::LocalRotationZ(IntroParts::shine, {{3.0f, 0.0f}, {seconds, 90.0f}}),
         AnimationTrack::Tint(IntroParts::tagline, {{0.0f, engine::Color::White().WithAlpha(0.0f)},

@@ -61,6 +61,9 @@ public:
         static constexpr const char* openDoor = "Safe/OpenDoor"; // the door swung open, hinged on the left
         static constexpr const char* burst = "Safe/Burst";       // the flash of the door bursting open
         static constexpr const char* reward = "Safe/Reward";     // what the safe holds
+        // The shade of a safe that was not picked, over all of the above, and its part over the open door.
+        static constexpr const char* shade = "Safe/Shadow";
+        static constexpr const char* openDoorShade = "Safe/Shadow/OpenDoor";
     };
     // "Start": the closed safe drops into place, the default state; "safe_boom": the safe shakes, its door
     // bursts open in a flash and the reward pops out. Each state sets every part it drives.
