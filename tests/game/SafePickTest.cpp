@@ -272,21 +272,6 @@ TEST_F(SafePick, MoneyFromASafeGoesToTheDaysIncome) {
     EXPECT_FLOAT_EQ(Data().Money.Value(), 100.0f);
 }
 
-TEST_F(SafePick, WithoutAnAdvertisementTakeAllDoesNothingAndThePickedRewardsCanStillBeCollected) {
-    CompleteTutorialSteps(3);
-    Open<PerfectMatchPopup>();
-    PickThree();
-    ASSERT_FALSE(game.Resolve<game::MAds>().IsRewardedReady());
-    const Balance before = Now();
-    engine::LogCapture log;
-    Tap(*Dialog().allButton.Get());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, game::MAds::showFailedText));
-    EXPECT_TRUE(Dialog().IsOpen());
-    ExpectGranted(before, Now(), {}, 0.0);
-    TapCollect();
-    ExpectGranted(before, Now(), {Safe(0).Reward(), Safe(2).Reward(), Safe(4).Reward()}, 0.05);
-}
-
 TEST_F(SafePick, ARowTooShortIsLoggedAndTheSafesLeftOverHoldNothing) {
     CompleteTutorialSteps(3);
     Open<PerfectMatchPopup>(); // a first deal leaves amounts in the safes
@@ -363,11 +348,11 @@ TEST_F(SafePick, ScreenshotsShowClosedSafesThenThePicksOpenAndTheRestShaded) {
 class SafePickWithAds : public SafePick {
 protected:
     void SetUp() override {
-        substitute.emplace(std::string(SubstituteSdkConfig::fastAds) + FailingCalls());
+        substitute.emplace(std::string(SubstituteSdkConfig::fastAds) + ExtraSettings());
         SafePick::SetUp();
     }
     void TearDown() override { game.Stop(); }
-    virtual std::string FailingCalls() const { return ""; }
+    virtual std::string ExtraSettings() const { return ""; }
 
     bool RunUntil(const std::function<bool()>& done) { return SubstituteSdkConfig::RunUntil(game, done); }
     bool AdShowing() { return SubstituteSdkConfig::OverlayVisible(game.Engine()); }
@@ -412,9 +397,30 @@ TEST_F(SafePickWithAds, AnAdvertisementsRewardThatArrivesAfterANewDealGrantsNoth
     EXPECT_FLOAT_EQ(Data().TodaysIncomeMoney.Value(), before.todaysIncome);
 }
 
+class SafePickWithoutAds : public SafePickWithAds {
+protected:
+    std::string ExtraSettings() const override { return ";fillRate=0"; }
+};
+
+TEST_F(SafePickWithoutAds, WithoutAnAdvertisementTakeAllDoesNothingAndThePickedRewardsCanStillBeCollected) {
+    CompleteTutorialSteps(3);
+    Open<PerfectMatchPopup>();
+    PickThree();
+    game.RunSeconds(1.0f);
+    ASSERT_FALSE(AdReady());
+    const Balance before = Now();
+    engine::LogCapture log;
+    Tap(*Dialog().allButton.Get());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, game::MAds::showFailedText));
+    EXPECT_TRUE(Dialog().IsOpen());
+    ExpectGranted(before, Now(), {}, 0.0);
+    TapCollect();
+    ExpectGranted(before, Now(), {Safe(0).Reward(), Safe(2).Reward(), Safe(4).Reward()}, 0.05);
+}
+
 class SafePickWithFailingAds : public SafePickWithAds {
 protected:
-    std::string FailingCalls() const override { return ";fail=showReward"; }
+    std::string ExtraSettings() const override { return ";fail=showReward"; }
 };
 
 TEST_F(SafePickWithFailingAds, AFailedAdvertisementGrantsNothingAndLeavesTheCollect) {
