@@ -4,7 +4,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/di/DiContainer.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "game/managers/MData.h"
 #include "game/managers/MPopup.h"
@@ -24,33 +23,11 @@ template <typename T> const T* OpenPopup(const game::MPopup& popups) {
     return popup && popup->IsOpen() ? popup : nullptr;
 }
 
-// The button when a player could press it now.
-const engine::Transform* Pressable(const engine::Button* button) {
-    if (!button || !button->gameObject().ActiveInHierarchy() || !button->IsInteractable() ||
-        !button->Enabled())
-        return nullptr;
-    return &button->transform();
-}
-
 } // namespace
 
 void ChapterAutoPlayer::Inject(engine::DiContainer& container) {
     popupManager = &container.Resolve<game::MPopup>();
     data = &container.Resolve<game::MData>();
-}
-
-void ChapterAutoPlayer::Update() {
-    const engine::Transform* target = NextTap();
-    if (!target) {
-        looked = 0.0f;
-        return;
-    }
-    looked += engine().time().deltaTime;
-    if (looked < lookSeconds)
-        return;
-    looked = 0.0f;
-    const auto corners = dynamic_cast<const engine::RectTransform&>(*target).GetWorldCorners();
-    engine().Service<engine::Input>().TapWorld(((corners[0] + corners[2]) * 0.5f).XY());
 }
 
 const engine::Transform* ChapterAutoPlayer::NextTap() const {

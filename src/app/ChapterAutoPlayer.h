@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "app/AutoPlayTaps.h"
 #include "engine/core/ObjectRef.h"
 
 namespace engine {
@@ -20,26 +20,22 @@ namespace app {
 // same input path: on the chapter screen it opens the list while the next purchase is affordable, buys the
 // next item or the next chapter there, dismisses the item card and the rating dialog, goes back, and
 // continues to the board once nothing more is affordable.
-class ChapterAutoPlayer : public engine::Component {
+class ChapterAutoPlayer : public LookThenTap {
 public:
-    static constexpr float lookSeconds = 0.8f; // scaled: how long it looks at a screen before it taps
-
     // Set up by the scene: the chapter list's back button.
     engine::ObjectRef<engine::RectTransform> listBackButton;
 
     void Inject(engine::DiContainer& container) override;
 
 protected:
-    void Update() override;
+    // The next tap on the screens, or nothing while none of them is in front.
+    const engine::Transform* NextTap() const override;
 
 private:
-    // The next tap it would make on the screens, or nothing while none of them is in front.
-    const engine::Transform* NextTap() const;
     const engine::Transform* NextTapInList() const;
 
     game::MPopup* popupManager = nullptr;
     game::MData* data = nullptr;
-    float looked = 0.0f; // seconds, scaled, at the current screen
 };
 
 // Adds the chapter screens' test player to the scene, injected and active; `listBackButton` as above.

@@ -6,6 +6,7 @@
 #include "app/art/MoneyArt.h"
 #include "app/art/Palette.h"
 #include "app/art/SafeArt.h"
+#include "app/art/TrackArt.h"
 #include "engine/text/Font.h"
 
 namespace app {
@@ -88,6 +89,7 @@ ArtCatalogue GameArtCatalogue() {
     for (int chapter = 1; chapter < ChapterArt::Chapters; ++chapter)
         AddChapter(art, chapter);
     SafeArt::AddTo(art);
+    TrackArt::AddTo(art);
     return art;
 }
 

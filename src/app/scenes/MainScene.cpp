@@ -12,6 +12,7 @@
 #include "app/scenes/SafePickBuilder.h"
 #include "app/scenes/SummaryBuilder.h"
 #include "app/scenes/TutorialScreens.h"
+#include "app/scenes/TrackScreens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/CommandLine.h"
@@ -78,6 +79,7 @@ void BuildMainScene(engine::Engine& engine) {
     BuildSettingsScreens(engine);
     BuildRewardScreens(engine);
     BuildSafePickGame(engine);
+    BuildTrackScreens(engine);
     for (engine::GameObject* screen : {&RootOf(board.transform()), &hud, &RootOf(summary.transform())}) {
         context.Inject(*screen);
         screen->SetActive(true);
