@@ -45,11 +45,11 @@ const engine::Transform* TrackAutoPlayer::NextTap() const {
 const engine::Transform* TrackAutoPlayer::NextTapIn(const Track& track) const {
     const engine::Transform* reward = nullptr;
     if (const auto* jackpot = dynamic_cast<const game::WatchJackpot*>(track.popup.Get()))
-        reward = FirstPressable(jackpot->lines, [](const game::WatchJackpotLine& line) {
-            return line.collectButton.Get();
-        });
+        reward = FirstPressable(jackpot->lines,
+                                [](const game::WatchJackpotLine& line) { return line.collectButton.Get(); });
     else if (const auto* prey = dynamic_cast<const game::SpecialPreyPopup*>(track.popup.Get()))
-        reward = FirstPressable(prey->items, [](const game::SpecialPreyItem& item) { return item.button.Get(); });
+        reward =
+            FirstPressable(prey->items, [](const game::SpecialPreyItem& item) { return item.button.Get(); });
     return reward ? reward : Pressable(track.closeButton.Get());
 }
 

@@ -69,10 +69,11 @@ TEST_F(JackpotTrack, WatchedAdsReachTheirStepsAnEmptyOneIsCollectedByItselfAndTh
     EXPECT_FALSE(Shown(Step(empty).collectButton));
     EXPECT_TRUE(Step(0).collectButton.Get()->IsInteractable());
     EXPECT_TRUE(BadgeShown("JackpotButton")) << "step 1 waits";
-    EXPECT_NE(SavedList().find("true"), std::string::npos) << "saved at once";
+    game.RunFrames(1);
+    EXPECT_NE(SavedList().find("true"), std::string::npos) << "saved with the frame";
 }
 
-TEST_F(JackpotTrack, CollectingAStepAddsItsEnergyAndMinutesOnceAndIsSavedAtOnce) {
+TEST_F(JackpotTrack, CollectingAStepAddsItsEnergyAndMinutesOnceAndIsSavedWithTheFrame) {
     Play();
     game::WatchJackpotLine& step = Step(0);
     step.rewardEnergy = 5;
@@ -205,7 +206,8 @@ TEST_P(JackpotTrackKill, AKillRightAfterACollectKeepsTheClaimAndTheRewardTogethe
 }
 
 INSTANTIATE_TEST_SUITE_P(JackpotTrack, JackpotTrackKill,
-                         testing::Values(KillPoint{"AfterTheFrame", true}),
+                         testing::Values(KillPoint{"InsideTheClaim", false},
+                                         KillPoint{"AfterTheFrame", true}),
                          [](const auto& testParam) { return std::string(testParam.param.name); });
 
 } // namespace

@@ -43,9 +43,8 @@ TEST_F(SpecialPreyTrack, FirstStartOpensTheWelcomeMilestoneAndShowsTheBadge) {
     }
     Play();
     EXPECT_TRUE(BadgeShown("SpecialPreyButton"));
-    EXPECT_EQ(game.ReadSavedStore([](const engine::KeyValueStore& store) {
-        return store.GetInt("SpecialPreyLevel");
-    }),
+    EXPECT_EQ(game.ReadSavedStore(
+                  [](const engine::KeyValueStore& store) { return store.GetInt("SpecialPreyLevel"); }),
               1);
 }
 
@@ -96,7 +95,8 @@ TEST_F(SpecialPreyTrack, TheFirst5NoteOpensTwoMilestonesAtOnceAndTheBadgeFollows
     Data().SpecialPreyRewards.Set(2, true);
     Data().SpecialPreyLevel.SetValue(1);
     Data().SpecialPreyLevel.SetValue(3);
-    EXPECT_FALSE(BadgeShown("SpecialPreyButton")) << "milestone 1 unclaimed, but the badge follows milestone 2";
+    EXPECT_FALSE(BadgeShown("SpecialPreyButton"))
+        << "milestone 1 unclaimed, but the badge follows milestone 2";
 }
 
 TEST_F(SpecialPreyTrack, ClaimingGrantsTheRewardsOnceLeavesTheBadgeUntilCloseAndIsSaved) {
@@ -150,21 +150,38 @@ TEST_F(SpecialPreyTrack, TheLevelAndTheClaimsSurviveARestart) {
     EXPECT_TRUE(Claimable(2));
 }
 
-TEST_F(SpecialPreyTrack, AKillRightAfterAClaimKeepsTheClaimAndTheRewardTogether) {
+struct KillPoint {
+    const char* name;
+    bool afterTheFrame; // else inside the claim, at its first write of the save model
+};
+
+class SpecialPreyTrackKill : public SpecialPreyTrack, public testing::WithParamInterface<KillPoint> {};
+
+TEST_P(SpecialPreyTrackKill, AKillRightAfterAClaimKeepsTheClaimAndTheRewardTogether) {
     const float money = Data().Money.Value();
     const float reward = static_cast<float>(Milestone(0).moneyReward);
     ASSERT_GT(reward, 0.0f);
     ASSERT_TRUE(RunAndKill([this](const std::function<void()>& kill) {
         Open<game::SpecialPreyPopup>();
+        engine::DisposableBag bag;
+        if (!GetParam().afterTheFrame)
+            Data().Money.Skip(1).Subscribe([kill](float) { kill(); }).AddTo(bag); // at the claim's money
         game.TapWorld(Centre(Milestone(0).button.Get()->transform()));
         game.RunFrames(1);
-        kill();
     }));
-    EXPECT_TRUE(Claims()[0]) << "the claim's frame ended";
-    EXPECT_FLOAT_EQ(Data().Money.Value(), money + reward);
+    const bool claimed = Claims()[0];
+    EXPECT_FLOAT_EQ(Data().Money.Value(), claimed ? money + reward : money) << "claimed: " << claimed;
+    if (GetParam().afterTheFrame) {
+        EXPECT_TRUE(claimed) << "a claim whose frame ended is kept";
+    }
     Milestone(0).button.Get()->onClick.Invoke();
     EXPECT_FLOAT_EQ(Data().Money.Value(), money + reward) << "granted exactly once in all";
 }
+
+INSTANTIATE_TEST_SUITE_P(SpecialPreyTrack, SpecialPreyTrackKill,
+                         testing::Values(KillPoint{"InsideTheClaim", false},
+                                         KillPoint{"AfterTheFrame", true}),
+                         [](const auto& testParam) { return std::string(testParam.param.name); });
 
 // The board itself reports what it makes.
 class SpecialPreyOnTheBoard : public PlayField {};
@@ -196,7 +213,8 @@ TEST_F(SpecialPreyTrack, TheTrackLooksFinished) {
         << "the check of a claimed milestone";
     const engine::Color locked = PixelOf(Milestone(4).transform(), {0.0f, 2.0f});
     const engine::Color open = PixelOf(Milestone(1).transform(), {0.0f, 2.0f});
-    EXPECT_GT(open.r + open.g + open.b, locked.r + locked.g + locked.b + 0.6f) << "a locked milestone is veiled";
+    EXPECT_GT(open.r + open.g + open.b, locked.r + locked.g + locked.b + 0.6f)
+        << "a locked milestone is veiled";
 }
 
 } // namespace

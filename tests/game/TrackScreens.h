@@ -39,7 +39,9 @@ protected:
     bool BadgeShown(const std::string& name) { return Object(name + "/Button/Badge").ActiveInHierarchy(); }
 
     // Whether a part of a dialog is set to show, the dialog open or not.
-    static bool Shown(const engine::ObjectRef<engine::GameObject>& object) { return object.Get()->ActiveSelf(); }
+    static bool Shown(const engine::ObjectRef<engine::GameObject>& object) {
+        return object.Get()->ActiveSelf();
+    }
     template <typename T> static bool Shown(const engine::ObjectRef<T>& part) {
         return part.Get()->gameObject().ActiveSelf();
     }
@@ -85,8 +87,8 @@ protected:
             _exit(4);
         }
         int status = 0;
-        const bool killed = waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
-                            WTERMSIG(status) == SIGKILL;
+        const bool killed =
+            waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         game.Start();
         const bool loaded = game.RunUntilMainLoaded();
         game.RunFrames(2);

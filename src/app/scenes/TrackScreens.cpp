@@ -109,9 +109,9 @@ void AddReward(engine::Transform& parent, const SpriteLibrary& art, const std::s
     AddPicture(parent, icon, art.Get(icon), {position.x - width * 0.5f + rewardIconSize.x * 0.5f, position.y},
                rewardIconSize)
         .preserveAspect = true;
-    engine::TextLabel& text = AddInk(parent, icon + "Amount", amount,
-                                     {position.x + width * 0.5f - textWidth * 0.5f, position.y},
-                                     {textWidth, 56.0f}, rewardFontSize);
+    engine::TextLabel& text =
+        AddInk(parent, icon + "Amount", amount, {position.x + width * 0.5f - textWidth * 0.5f, position.y},
+               {textWidth, 56.0f}, rewardFontSize);
     text.fontFace = engine::FontFace::Bold;
     text.horizontalAlignment = engine::HorizontalAlignment::Left;
 }
@@ -142,7 +142,8 @@ game::WatchJackpotLine& AddJackpotStep(engine::Transform& panel, const SpriteLib
     line.rewardEnergy = step.energy;
     line.rewardMinEnergy = step.minutes;
 
-    engine::Toggle& toggle = AddToggle(at, art, "Number", "StepOff", "StepOn", {-360.0f, 0.0f}, {88.0f, 88.0f});
+    engine::Toggle& toggle =
+        AddToggle(at, art, "Number", "StepOff", "StepOn", {-360.0f, 0.0f}, {88.0f, 88.0f});
     toggle.SetInteractable(false);
     line.numToggle = &toggle;
     line.numText = &AddCaption(toggle.transform(), "Text", "", {0.0f, 2.0f}, {70.0f, 60.0f}, 40);

@@ -17,8 +17,8 @@ void SpecialPreyItem::Inject(engine::DiContainer& container) {
 
 void SpecialPreyItem::Init(int milestoneIndex) {
     assert(data && "SpecialPreyItem: inject the milestone (InjectGameObject) before Init");
-    assert(lockImage.Get() && completeImage.Get() && backImage.Get() && button.Get() && lightAnimation.Get() &&
-           "SpecialPreyItem: set every part of the milestone before Init");
+    assert(lockImage.Get() && completeImage.Get() && backImage.Get() && button.Get() &&
+           lightAnimation.Get() && "SpecialPreyItem: set every part of the milestone before Init");
     index = milestoneIndex;
     data->SpecialPreyLevel.Subscribe([this](int level) { UpdateState(level); }).AddTo(subscriptions);
     button.Get()->onClick.AddListener([this] { OnCollectClicked(); });

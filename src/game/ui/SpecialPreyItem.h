@@ -27,10 +27,10 @@ public:
     engine::ObjectRef<engine::GameObject> lockImage;     // shown until reached
     engine::ObjectRef<engine::GameObject> completeImage; // shown once claimed
     engine::ObjectRef<engine::Image> backImage;
-    std::array<engine::Sprite, 2> backSprites; // [0] while unclaimed, [1] once claimed
-    std::array<engine::Color, 2> textColors;   // [0] open, [1] closed; used only by SetOpen
-    engine::ObjectRef<engine::TextLabel> text; // used only by SetOpen
-    engine::ObjectRef<engine::Button> button;  // claims the milestone
+    std::array<engine::Sprite, 2> backSprites;            // [0] while unclaimed, [1] once claimed
+    std::array<engine::Color, 2> textColors;              // [0] open, [1] closed; used only by SetOpen
+    engine::ObjectRef<engine::TextLabel> text;            // used only by SetOpen
+    engine::ObjectRef<engine::Button> button;             // claims the milestone
     engine::ObjectRef<engine::GameObject> lightAnimation; // glows while reached and unclaimed
     int energyReward = 0;
     int moneyReward = 0;

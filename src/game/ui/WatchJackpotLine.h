@@ -35,8 +35,8 @@ public:
     int Index() const { return index; }
 
     void Inject(engine::DiContainer& container) override;
-    // Takes the step's place in the track (from 0), makes sure the saved list has an entry for it, and follows
-    // the count of watched advertisements from now on.
+    // Takes the step's place in the track (from 0), makes sure the saved list has an entry for it, and
+    // follows the count of watched advertisements from now on.
     void Init(int stepIndex);
     // Grants the step's energy and endless-energy minutes and marks it collected. Nothing for a step that is
     // not reached or already collected, so that a second tap never grants twice.
