@@ -170,6 +170,9 @@ TEST(Startup, StopAndRestartAgainstTheSameStoreKeepEveryValue) {
     data.SpecialPreyRewards.Add(true);
     data.CompleteTutorialSteps.Set(1, false);
     data.IsOpenBoosts.Set(2, true);
+    // The tracks have filled their lists by now: one entry per step and per milestone.
+    const std::vector<bool> watched(data.CollectWatchRewards.begin(), data.CollectWatchRewards.end());
+    const std::vector<bool> prey(data.SpecialPreyRewards.begin(), data.SpecialPreyRewards.end());
 
     game.Restart(engine::TimeSpan::FromMinutes(5));
     ASSERT_TRUE(game.RunUntilMainLoaded());
@@ -192,9 +195,10 @@ TEST(Startup, StopAndRestartAgainstTheSameStoreKeepEveryValue) {
     EXPECT_FALSE(loaded.VibrationValue.Value());
     EXPECT_EQ(loaded.SaveLevels.Value(), board);
     EXPECT_EQ(std::vector<bool>(loaded.CollectWatchRewards.begin(), loaded.CollectWatchRewards.end()),
-              std::vector<bool>{true});
-    EXPECT_EQ(std::vector<bool>(loaded.SpecialPreyRewards.begin(), loaded.SpecialPreyRewards.end()),
-              (std::vector<bool>{false, true}));
+              watched);
+    EXPECT_EQ(watched.back(), true);
+    EXPECT_EQ(std::vector<bool>(loaded.SpecialPreyRewards.begin(), loaded.SpecialPreyRewards.end()), prey);
+    EXPECT_EQ(prey.back(), true);
     EXPECT_EQ(std::vector<bool>(loaded.CompleteTutorialSteps.begin(), loaded.CompleteTutorialSteps.end()),
               (std::vector<bool>{true, false, true, true}));
     EXPECT_EQ(std::vector<bool>(loaded.IsOpenBoosts.begin(), loaded.IsOpenBoosts.end()),
