@@ -52,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(Statuses, HttpRequestStatus,
                                            StatusCase{302, "Found", true}, StatusCase{399, "Odd", true},
                                            StatusCase{400, "Bad Request", false},
                                            StatusCase{404, "Not Found", false},
-                                           StatusCase{503, "Service Unavailable", false}));
+                                           StatusCase{503, "Service Unavailable", false}),
+                         [](const testing::TestParamInfo<StatusCase>& param) {
+                             return "Status" + std::to_string(param.param.status);
+                         });
 
 TEST(HttpRequest, PollReturnsAtOnceWhileTheServerKeepsSilent) {
     loopback::HttpServer server("");

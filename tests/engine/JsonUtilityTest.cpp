@@ -1,5 +1,7 @@
 #include "engine/json/JsonUtility.h"
 
+#include "support/CaseNames.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -139,7 +141,8 @@ TEST_P(JsonUtilityNoRecord, GivesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(JsonUtility, JsonUtilityNoRecord,
                          ::testing::Values("", "   ", "not json", "{", R"({"count":1)", "[1,2]", "null", "5",
-                                           R"("text")", R"({"count":1} trailing)"));
+                                           R"("text")", R"({"count":1} trailing)"),
+                         TextCaseName());
 
 class JsonUtilityWrongType : public ::testing::TestWithParam<const char*> {};
 
@@ -157,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(JsonUtility, JsonUtilityWrongType,
                                            R"({"position":[1,2,3]})", R"({"position":{"x":"1"}})",
                                            R"({"inner":"text"})", R"({"numbers":{}})",
                                            R"({"numbers":[1,"2"]})", R"({"switches":[true,0]})",
-                                           R"({"inners":[{"label":"a"},5]})"));
+                                           R"({"inners":[{"label":"a"},5]})"),
+                         TextCaseName());
 
 TEST(JsonUtility, WritesFloatsInTheirShortestFormWithADecimalPoint) {
     struct Case {

@@ -3,6 +3,7 @@
 #include "engine/FrameTime.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Scheduler.h"
+#include "support/CaseNames.h"
 #include "support/LoopbackServers.h"
 
 #include <gmock/gmock.h>
@@ -227,7 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
         TimeCase{{0xE9, 0x3C, 0x7F, 0x00, 0x80, 0x00, 0x00, 0x00}, DateTime(2024, 1, 1, 0, 0, 0, 500)},
         TimeCase{{0xE9, 0x3C, 0x7F, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}, DateTime(2024, 1, 1, 0, 0, 0, 999)},
         TimeCase{{0xE9, 0x3C, 0x7F, 0x01, 0x00, 0x41, 0x89, 0x38}, DateTime(2024, 1, 1, 0, 0, 1, 1)},
-        TimeCase{{0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00}, DateTime(2036, 2, 7, 6, 28, 15, 0)}));
+        TimeCase{{0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00}, DateTime(2036, 2, 7, 6, 28, 15, 0)}),
+    [](const testing::TestParamInfo<TimeCase>& param) {
+        return CaseIdentifier(param.param.expected.ToString());
+    });
 
 const std::vector<std::uint8_t> goodReply = NtpReply({0xE9, 0x3C, 0x7F, 0x00, 0, 0, 0, 0});
 

@@ -12,7 +12,9 @@
 #include "engine/log/Log.h"
 #include "engine/store/KeyValueStore.h"
 
+#include "support/CaseNames.h"
 #include <gmock/gmock.h>
+
 #include <gtest/gtest.h>
 
 using namespace sdk;
@@ -384,4 +386,5 @@ INSTANTIATE_TEST_SUITE_P(
         "unbindWithTypeAsyncSuccess", "unbindWithTypeAsyncFail", "getUserInfoAsyncSuccess",
         "getUserInfoAsyncFail", "getBindTransferCodeSuccess", "getBindTransferCodeFail",
         "generateTransferCodeSuccess", "generateTransferCodeFail", "bindTransferCodeSuccess",
-        "bindTransferCodeFail", "onSignOutSuccess", "onSignOutFailed"));
+        "bindTransferCodeFail", "onSignOutSuccess", "onSignOutFailed"),
+    TextCaseName());

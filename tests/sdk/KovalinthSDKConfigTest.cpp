@@ -144,3 +144,16 @@ TEST_F(ConfigLoaderTest, TheShippedConfigurationIsAcceptedAsItIs) {
     ASSERT_EQ(delivered.size(), 1u);
     EXPECT_NE(delivered[0].find("initSuccess=true"), std::string::npos);
 }
+
+TEST_F(ConfigLoaderTest, AFolderOrAnUnreadableFileNamedLikeTheConfigurationIsSkippedAsAMissingOneIs) {
+    std::filesystem::create_directory(folder / "KovalinthSDKConfig.txt");
+    Write("KovalinthSDKConfig.json", "locked");
+    std::filesystem::permissions(folder / "KovalinthSDKConfig.json", std::filesystem::perms::none);
+    Write("KovalinthSDKConfig", "appKey=3");
+    Load();
+    RunUntilDone();
+    // Root reads any file; the folder alone is then skipped.
+    const bool rootReads = static_cast<bool>(std::ifstream(folder / "KovalinthSDKConfig.json"));
+    EXPECT_EQ(delivered, std::vector<std::string>{rootReads ? "locked" : "appKey=3"});
+    EXPECT_EQ(FilePathLines().size(), rootReads ? 2u : 3u);
+}

@@ -17,4 +17,11 @@ const Prefab& PrefabRegistry::Get(const std::string& name) const {
     return it->second;
 }
 
+std::vector<std::string> PrefabRegistry::Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : prefabs)
+        names.push_back(entry.first);
+    return names;
+}
+
 } // namespace engine

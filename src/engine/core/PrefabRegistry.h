@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,8 @@ class PrefabRegistry {
 public:
     void Register(Prefab prefab);
     bool Contains(const std::string& name) const { return prefabs.count(name) > 0; }
+    // Every registered name, in alphabetical order.
+    std::vector<std::string> Names() const;
     // Raises engine::Error for a name nobody registered.
     const Prefab& Get(const std::string& name) const;
 

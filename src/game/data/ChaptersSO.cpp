@@ -2,8 +2,10 @@
 
 #include "engine/core/Error.h"
 #include "engine/json/JsonUtility.h"
+#include "engine/log/Log.h"
 #include "game/data/DataAssets.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -49,6 +51,27 @@ int ParseWholeNumber(std::string_view cell, std::size_t row, std::size_t column)
                             std::to_string(row + 1) + " (\"" + std::string(cell) +
                             "\") is not a whole number");
     return value;
+}
+
+// A drop range that reaches past the nominals is moved to the nearest ones, and logged with its `owner`.
+void CheckDropRange(NominalType& min, NominalType& max, const std::string& owner) {
+    constexpr int lowest = static_cast<int>(AllNominals.front());
+    constexpr int highest = static_cast<int>(AllNominals.back());
+    const int from = static_cast<int>(min);
+    const int to = static_cast<int>(max);
+    const int checkedFrom = std::clamp(from, lowest, highest);
+    int checkedTo = std::min(to, highest + 1);
+    if (checkedFrom == from && checkedTo == to)
+        return;
+    checkedTo = std::max(checkedTo, checkedFrom + 1);
+    engine::Log::Error(
+        "[ChaptersSO]: {} in \"{}\" drops MinValueDrop {} to MaxValueDrop {}, which reaches past the "
+        "nominals; {} to {} fall instead",
+        owner, DataAssets::FileOf(assetName).string(), from, to,
+        NominalName(static_cast<NominalType>(checkedFrom)),
+        NominalName(static_cast<NominalType>(checkedTo - 1)));
+    min = static_cast<NominalType>(checkedFrom);
+    max = static_cast<NominalType>(checkedTo);
 }
 
 } // namespace
@@ -105,7 +128,15 @@ void ChaptersSO::ParseRewards() {
 
 std::unique_ptr<ChaptersSO> ChaptersSO::FromJson(const std::string& text) {
     auto asset = engine::JsonUtility::FromJson<ChaptersSO>(text);
-    return asset ? std::make_unique<ChaptersSO>(std::move(*asset)) : nullptr;
+    if (!asset)
+        return nullptr;
+    for (Chapter& chapter : asset->Chapters) {
+        CheckDropRange(chapter.MinValueDrop, chapter.MaxValueDrop, "chapter " + std::to_string(chapter.ID));
+        for (ChapterItem& item : chapter.ChapterItems)
+            CheckDropRange(item.MinValueDrop, item.MaxValueDrop,
+                           "item \"" + item.Title + "\" of chapter " + std::to_string(chapter.ID));
+    }
+    return std::make_unique<ChaptersSO>(std::move(*asset));
 }
 
 std::unique_ptr<ChaptersSO> ChaptersSO::Load() {

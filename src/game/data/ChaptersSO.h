@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "game/game/NominalType.h"
 #include "game/constants/ResourceType.h"
+#include "game/game/NominalType.h"
 
 #include <memory>
 #include <string>
@@ -115,7 +115,8 @@ public:
     // The asset read from the data file "ChaptersSO"; a missing or unreadable file is logged and gives an
     // empty table.
     static std::unique_ptr<ChaptersSO> Load();
-    // The asset read from its JSON text; nothing for a text that is no JSON object.
+    // The asset read from its JSON text; nothing for a text that is no JSON object. A drop range that reaches
+    // past the nominals (MinValueDrop 0, say) is logged and moved to the nearest nominals.
     static std::unique_ptr<ChaptersSO> FromJson(const std::string& text);
 };
 

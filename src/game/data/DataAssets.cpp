@@ -1,17 +1,13 @@
 #include "game/data/DataAssets.h"
 
 #include "engine/log/Log.h"
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include "engine/platform/AssetDirectory.h"
+#include "engine/platform/TextFile.h"
 
 namespace game {
 
 std::filesystem::path DataAssets::Folder() {
-    if (const char* configured = std::getenv("COINMERGE_ASSETS_DIR"); configured && *configured)
-        return configured;
-    return std::filesystem::path(COINMERGE_SOURCE_DIR) / "assets" / "data";
+    return engine::AssetDirectory::Resolve() / "data";
 }
 
 std::filesystem::path DataAssets::FileOf(std::string_view name) {
@@ -19,19 +15,12 @@ std::filesystem::path DataAssets::FileOf(std::string_view name) {
 }
 
 std::optional<std::string> DataAssets::Read(std::string_view name) {
-    const std::filesystem::path file = FileOf(name);
-    std::ifstream input(file, std::ios::binary);
-    if (!input) {
-        engine::Log::Error("[DataAssets]: couldn't open the asset \"{}\" at \"{}\"", name, file.string());
+    engine::TextFile file = engine::TextFile::Read(FileOf(name));
+    if (!file.error.empty()) {
+        engine::Log::Error("[DataAssets]: couldn't read the asset \"{}\": {}", name, file.error);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << input.rdbuf();
-    if (input.bad()) {
-        engine::Log::Error("[DataAssets]: couldn't read the asset \"{}\" at \"{}\"", name, file.string());
-        return std::nullopt;
-    }
-    return text.str();
+    return std::move(file.text);
 }
 
 void DataAssets::LogUnreadable(std::string_view name) {

@@ -12,11 +12,12 @@ namespace game {
 // ChaptersSO.json; "Resources/ProjectConstants" is the build-switch asset of the resources folder).
 class DataAssets {
 public:
-    // $COINMERGE_ASSETS_DIR when set, else the source tree's assets/data.
+    // The `data` folder of the program's assets (engine::AssetDirectory).
     static std::filesystem::path Folder();
     // The file that holds the asset `name`.
     static std::filesystem::path FileOf(std::string_view name);
-    // The text of the asset; a missing or unreadable file is logged and gives nothing.
+    // The text of the asset; a missing or unreadable file, or a folder in its place, is logged and gives
+    // nothing.
     static std::optional<std::string> Read(std::string_view name);
     // The asset made by `parse` (text -> std::unique_ptr<T>, empty when the text is not the asset) from the
     // file's text; a missing or unreadable file, or a text that `parse` rejects, is logged and gives a

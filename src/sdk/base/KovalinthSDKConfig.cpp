@@ -4,12 +4,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Strings.h"
 #include "engine/log/Log.h"
+#include "engine/platform/AssetDirectory.h"
+#include "engine/platform/TextFile.h"
 
 #include <chrono>
-#include <fstream>
 #include <future>
 #include <optional>
-#include <sstream>
 
 namespace sdk {
 
@@ -20,26 +20,10 @@ KovalinthSDKConfig::Receiver& StoredReceiver() {
     return receiver;
 }
 
-std::filesystem::path& StreamingFolder() {
-    static std::filesystem::path folder =
-        std::filesystem::path(COINMERGE_SOURCE_DIR) / "assets" / "streaming";
+// Set by SetStreamingAssetsPath; unset: the program's assets.
+std::optional<std::filesystem::path>& ChosenStreamingFolder() {
+    static std::optional<std::filesystem::path> folder;
     return folder;
-}
-
-struct FileReply {
-    std::string error; // empty when the file was read
-    std::string text;
-};
-
-FileReply ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return {"couldn't open " + path.string(), {}};
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad())
-        return {"couldn't read " + path.string(), {}};
-    return {{}, content.str()};
 }
 
 } // namespace
@@ -61,10 +45,10 @@ engine::Routine KovalinthSDKConfig::CreateLoadRoutine(std::vector<std::string> f
     for (const std::string& name : fileNames) {
         const std::filesystem::path path = StreamingAssetsPath() / name;
         engine::Log::Info("filePath: {}", path.string());
-        std::future<FileReply> request = std::async(std::launch::async, ReadFile, path);
+        std::future<engine::TextFile> request = std::async(std::launch::async, engine::TextFile::Read, path);
         while (request.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             co_await engine::NextFrame{};
-        const FileReply reply = request.get();
+        const engine::TextFile reply = request.get();
         if (!engine::IsBlank(reply.error))
             continue;
         if (std::optional<std::string> accepted = Accept(reply.text)) {
@@ -97,12 +81,12 @@ void KovalinthSDKConfig::OnFileContent(const std::string& text) {
     receiver(text);
 }
 
-const std::filesystem::path& KovalinthSDKConfig::StreamingAssetsPath() {
-    return StreamingFolder();
+std::filesystem::path KovalinthSDKConfig::StreamingAssetsPath() {
+    return ChosenStreamingFolder().value_or(engine::AssetDirectory::Resolve() / "streaming");
 }
 
 void KovalinthSDKConfig::SetStreamingAssetsPath(std::filesystem::path folder) {
-    StreamingFolder() = std::move(folder);
+    ChosenStreamingFolder() = std::move(folder);
 }
 
 } // namespace sdk

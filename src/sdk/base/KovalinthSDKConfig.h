@@ -36,8 +36,9 @@ public:
     // it starts with "{" or ends with "}".
     static std::optional<std::string> Accept(std::string_view fileText);
 
-    // The folder of files shipped unchanged with the app; `assets/streaming` of the source tree unless set.
-    static const std::filesystem::path& StreamingAssetsPath();
+    // The folder of files shipped unchanged with the app: the `streaming` folder of the program's assets
+    // (engine::AssetDirectory) unless set.
+    static std::filesystem::path StreamingAssetsPath();
     static void SetStreamingAssetsPath(std::filesystem::path folder);
 };
 

@@ -9,7 +9,10 @@
 #include "engine/log/Log.h"
 #include "game/data/DataAssets.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
+#include <set>
 
 namespace game {
 
@@ -28,6 +31,17 @@ struct PoolSettingsFile {
         v("DefaultCapacity", DefaultCapacity);
         v("MaxSize", MaxSize);
         v("Preload", Preload);
+    }
+
+    // A pool keeps at least one spare: a smaller MaxSize of the declaration `name` is logged and raised.
+    int CheckedMaxSize(const std::string& name) const {
+        if (MaxSize >= 1)
+            return MaxSize;
+        engine::Log::Error(
+            "[SpawnPoolInstaller]: the pool declaration \"{}\" in \"{}\" has MaxSize {}; it keeps 1 "
+            "spare",
+            name, DataAssets::FileOf(assetName).string(), MaxSize);
+        return 1;
     }
 };
 
@@ -92,8 +106,30 @@ SpawnPoolInstaller::SpawnPoolInstaller(std::vector<BindPool> declarations,
 }
 
 std::unique_ptr<SpawnPoolInstaller> SpawnPoolInstaller::Load(const engine::PrefabRegistry& templates) {
-    return DataAssets::Load<SpawnPoolInstaller>(
+    std::unique_ptr<SpawnPoolInstaller> installer = DataAssets::Load<SpawnPoolInstaller>(
         assetName, [&templates](const std::string& text) { return FromJson(text, templates); });
+    installer->DeclareTheRest(templates);
+    return installer;
+}
+
+void SpawnPoolInstaller::DeclareTheRest(const engine::PrefabRegistry& templates) {
+    std::set<std::string> declared;
+    for (const BindPoolCollection& collection : collectionsBindPools)
+        for (const engine::Prefab& templateObject : collection.transforms)
+            declared.insert(templateObject.name);
+    for (const auto& declaration : bindPools)
+        declared.insert(declaration->Name());
+    std::vector<std::string> undeclared;
+    for (const std::string& name : templates.Names())
+        if (declared.count(name) == 0) {
+            bindPools.push_back(std::make_shared<BindPool>(
+                templates.Get(name), true, BindPool{}.DefaultCapacity, BindPool{}.MaxSize, false));
+            undeclared.push_back("\"" + name + "\"");
+        }
+    if (!undeclared.empty())
+        engine::Log::Error(
+            "[SpawnPoolInstaller]: \"{}\" declares no pool for {}; each gets a pool of {} spares",
+            DataAssets::FileOf(assetName).string(), fmt::join(undeclared, ", "), BindPool{}.MaxSize);
 }
 
 std::unique_ptr<SpawnPoolInstaller> SpawnPoolInstaller::FromJson(const std::string& text,
@@ -104,12 +140,13 @@ std::unique_ptr<SpawnPoolInstaller> SpawnPoolInstaller::FromJson(const std::stri
     std::vector<BindPool> declarations;
     for (const DeclarationFile& entry : file->bindPools)
         if (const engine::Prefab* found = FindTemplate(templates, entry.transform))
-            declarations.emplace_back(*found, entry.CollectionCheck, entry.DefaultCapacity, entry.MaxSize,
-                                      entry.Preload);
+            declarations.emplace_back(*found, entry.CollectionCheck, entry.DefaultCapacity,
+                                      entry.CheckedMaxSize(entry.transform), entry.Preload);
     std::vector<BindPoolCollection> collections;
     for (const CollectionFile& entry : file->collectionsBindPools) {
+        const std::string names = fmt::format("{}", fmt::join(entry.transforms, ", "));
         BindPoolCollection collection{
-            {}, entry.CollectionCheck, entry.DefaultCapacity, entry.MaxSize, entry.Preload};
+            {}, entry.CollectionCheck, entry.DefaultCapacity, entry.CheckedMaxSize(names), entry.Preload};
         for (const std::string& name : entry.transforms)
             if (const engine::Prefab* found = FindTemplate(templates, name))
                 collection.transforms.push_back(*found);

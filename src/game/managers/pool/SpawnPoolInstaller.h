@@ -28,11 +28,16 @@ public:
     SpawnPoolInstaller& operator=(const SpawnPoolInstaller&) = delete;
 
     // The declarations of the data file "SpawnPoolInstaller", with their templates taken from `templates` by
-    // name. A missing or unreadable file, and a declaration naming no registered template, are logged; what
-    // can be read is kept.
+    // name. A missing or unreadable file, a declaration naming no registered template and one that keeps
+    // fewer than 1 spare are logged; what can be read is kept, and every template left undeclared gets a
+    // pool of the default size, not preloaded.
     static std::unique_ptr<SpawnPoolInstaller> Load(const engine::PrefabRegistry& templates);
     static std::unique_ptr<SpawnPoolInstaller> FromJson(const std::string& text,
                                                         const engine::PrefabRegistry& templates);
+
+    // Declares a pool of the default size for every template of `templates` no declaration names, and logs
+    // their names.
+    void DeclareTheRest(const engine::PrefabRegistry& templates);
 
     // The declarations of the list, in order (those of the collections are not among them).
     const std::vector<std::shared_ptr<BindPool>>& BindPools() const { return bindPools; }
