@@ -15,6 +15,8 @@ constexpr std::array programFlags{
     engine::FlagOption{"--engine-demo", "show the platform layer's demo scene instead of the game"},
     engine::FlagOption{"--sdk-demo", "show the SDK test panel: a button per SDK operation over the "
                                      "substitute native side, answers in an on-screen log"},
+    engine::FlagOption{"--sdk-web-ads",
+                       "with --sdk-demo: the web-ad listener and the two web-ad buttons too"},
 };
 
 } // namespace

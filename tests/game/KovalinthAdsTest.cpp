@@ -76,13 +76,13 @@ TEST_F(SdkAdProvider, AFailedSdkStartIsLoggedAndItStillCountsAsInitialised) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "init failed no network"));
     EXPECT_TRUE(provider->IsInitialized());
     log.Clear();
-    facade.initSuccess({true, "fine"});
+    facade.initSuccess(KovalinthSDKNS::InitSuccessResult{true, "fine"});
     EXPECT_FALSE(log.ContainsSubstring("init failed"));
 }
 
 TEST_F(SdkAdProvider, AnInitResultThatArrivedBeforeTheProviderReachesItToo) {
     provider.reset();
-    facade.initSuccess({false, "early"});
+    facade.initSuccess(KovalinthSDKNS::InitSuccessResult{false, "early"});
     provider = KovalinthAds::Create();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "init failed early"));
 }

@@ -289,14 +289,24 @@ TEST_F(ReceiverTest, FacadeResultsReachTheFacade) {
     EXPECT_THAT(journal, ElementsAre("Config(1)", "Shared(success)", "ShareFailed(nothing to share)"));
 }
 
-TEST_F(ReceiverTest, AFacadeResultWithoutAPayloadDeliversNothing) {
+TEST_F(ReceiverTest, AnEmptyInitAnswerStartsTheFacadeWhileNoListenerReceivesAMissingRecord) {
     for (const char* method :
          {"sdkInitSuccess", "onlineConfigComplete", "onShowPrivacyOptionsForm", "shareFacebookAsyncFail"})
         Send(method, "");
     Deliver();
     EXPECT_THAT(journal, IsEmpty());
-    EXPECT_FALSE(facade->IsInitialized());
-    EXPECT_TRUE(log.ContainsSubstring("KovalinthSDKCallback sdkInitSuccess: the payload is empty"));
+    EXPECT_TRUE(facade->IsInitialized()) << "any answer to init counts as started";
+    EXPECT_TRUE(log.ContainsSubstring("the init answer carries no result"));
+    EXPECT_TRUE(log.ContainsSubstring("KovalinthSDKCallback onlineConfigComplete: the payload is empty"));
+    EXPECT_FALSE(facade->getRemoteConfigSync());
+
+    bool heard = false;
+    facade->setInitSuccessDelegate([&](const KovalinthSDKNS::InitSuccessResult&) { heard = true; });
+    facade->getRemoteConfigAsync([&](const OnlineConfigResult&) { heard = true; });
+    EXPECT_FALSE(heard) << "a listener set later gets no missing record either";
+    Send("sdkInitSuccess", R"({"isSuccess":true,"msg":"ok"})");
+    Deliver();
+    EXPECT_TRUE(heard) << "a later answer with a record reaches the listener";
 }
 
 TEST_F(ReceiverTest, AccountAnswersReachTheStoredActionOfTheirKindAndAnEmptyOneCarriesNoRecord) {

@@ -21,6 +21,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -73,6 +74,13 @@ struct PanelBench {
     }
 
     void Frame() { scene.Frame(); }
+    // The mouse wheel turned by `notches` (positive: away from the player, up) where the pointer is.
+    void Wheel(int notches) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.y = notches;
+        scene.events.Publish(event);
+    }
     void Mouse(Uint32 type, engine::Vector2 at) { enginetest::PublishMouse(scene.events, type, at.x, at.y); }
     // A tap as the window reports it: the pointer moves there, presses and releases, a frame each.
     void Tap(engine::Vector2 at) {
@@ -87,7 +95,8 @@ struct PanelBench {
     engine::Vector2 SlotCentre(int slot) const {
         const int height = scene.screen.WindowHeight();
         const int top = height / 4 + panel->ButtonHeight() + 15 + slot * (panel->ButtonHeight() + 10);
-        return {panel->ButtonWidth() / 2.0f, top + panel->ButtonHeight() / 2.0f};
+        return {KovalinthSDKDemo::buttonMargin + panel->ButtonWidth() / 2.0f,
+                top + panel->ButtonHeight() / 2.0f};
     }
     bool Logged(const std::string& line) const {
         const auto& lines = panel->LogLines();
@@ -138,7 +147,9 @@ struct PanelBench {
 TEST(KovalinthSDKDemo, SizesItsButtonsFromTheScreenAndATapOnAButtonRunsItsOperation) {
     PanelBench bench(1080, 2340);
     bench.Frame();
-    EXPECT_EQ(bench.panel->ButtonWidth(), 540);
+    EXPECT_EQ(bench.panel->ButtonWidth(),
+              1080 - 2 * KovalinthSDKDemo::buttonMargin - static_cast<int>(ImGui::GetStyle().ScrollbarSize))
+        << "the panel's width";
     EXPECT_EQ(bench.panel->ButtonHeight(), 180);
     EXPECT_EQ(bench.SlotCentre(0).y, 780 + 90);
     EXPECT_EQ(bench.SlotCentre(1).y, 970 + 90);
@@ -154,8 +165,8 @@ TEST(KovalinthSDKDemo, SizesItsButtonsFromTheScreenAndATapOnAButtonRunsItsOperat
                             "canRequestAds: True", "canShowPersonalizedGoogleAds: True",
                             "canShowGoogleAds: True", "canShowLimitedGoogleAds: False"));
 
-    bench.Tap({bench.SlotCentre(0).x + 540.0f, bench.SlotCentre(0).y});
-    EXPECT_EQ(bench.panel->LogLines().size(), before + 9) << "beside the buttons nothing is pressed";
+    bench.Tap({bench.SlotCentre(0).x, bench.SlotCentre(1).y - bench.panel->ButtonHeight() / 2.0f - 5.0f});
+    EXPECT_EQ(bench.panel->LogLines().size(), before + 9) << "between the buttons nothing is pressed";
 }
 
 TEST(KovalinthSDKDemo, TheContentHeightOfAPassComesFromTheButtonsOfThePassBefore) {
@@ -334,6 +345,56 @@ TEST(KovalinthSDKDemo, TheFirstTouchsMovementScrollsTheAreaUnderIt) {
     EXPECT_TRUE(bench.Logged("call show privacy options form")) << "the third button";
 }
 
+TEST(KovalinthSDKDemo, TheWheelScrollsTheAreaUnderThePointerAndTheScrollStays) {
+    PanelBench bench;
+    bench.Frame();
+    bench.Frame();
+    bench.Mouse(SDL_MOUSEMOTION, {300, 700});
+    bench.Frame();
+    bench.Wheel(-3);
+    bench.Frame();
+    bench.Frame();
+    const float scrolled = bench.panel->ButtonScroll().y;
+    EXPECT_GT(scrolled, 0.0f) << "turning the wheel towards the player moves the column up";
+    for (int i = 0; i < 5; ++i)
+        bench.Frame();
+    EXPECT_FLOAT_EQ(bench.panel->ButtonScroll().y, scrolled) << "the stored position does not undo it";
+    EXPECT_FLOAT_EQ(bench.panel->LogScroll().y, 0.0f);
+
+    for (int i = 0; i < 40; ++i)
+        bench.panel->log("line " + std::to_string(i));
+    bench.Mouse(SDL_MOUSEMOTION, {300, 100});
+    bench.Frame();
+    bench.Wheel(-2);
+    bench.Frame();
+    bench.Frame();
+    EXPECT_GT(bench.panel->LogScroll().y, 0.0f) << "the log scrolls too";
+    EXPECT_FLOAT_EQ(bench.panel->ButtonScroll().y, scrolled);
+}
+
+TEST(KovalinthSDKDemo, ADragThatScrollsPressesNoButtonWhileATapStillDoes) {
+    PanelBench bench;
+    bench.Frame();
+    bench.Started();
+    const std::size_t before = bench.panel->LogLines().size();
+    const engine::Vector2 second = bench.SlotCentre(1);
+    bench.Mouse(SDL_MOUSEMOTION, second);
+    bench.Frame();
+    bench.Mouse(SDL_MOUSEBUTTONDOWN, second);
+    bench.Frame();
+    bench.Mouse(SDL_MOUSEMOTION, {second.x, second.y - 15.0f});
+    bench.Frame();
+    bench.Mouse(SDL_MOUSEMOTION, {second.x, second.y});
+    bench.Frame();
+    bench.Mouse(SDL_MOUSEBUTTONUP, second);
+    bench.Frame();
+    EXPECT_EQ(bench.panel->LogLines().size(), before)
+        << "released over the button it started on, after a drag";
+
+    bench.Tap(second);
+    EXPECT_EQ(bench.LineStartingWith("call IsPrivacyOptionsRequired"), "call IsPrivacyOptionsRequired");
+}
+
 TEST(KovalinthSDKDemo, StartsTheChainOfInitAutoLoginAndRemoteConfiguration) {
     PanelBench bench;
     ASSERT_TRUE(bench.WaitFor(initLine));
@@ -477,5 +538,6 @@ TEST(KovalinthSDKDemo, DrawsAReadablePanelHeadless) {
     EXPECT_GT(whitePixels(0, 0, 540, 240), 200);
     const engine::Vector2 first = bench.SlotCentre(0);
     EXPECT_GT(whitePixels(0, static_cast<int>(first.y) - 30, 270, 60), 100);
-    EXPECT_EQ(whitePixels(300, static_cast<int>(first.y) - 30, 200, 60), 0) << "nothing right of the buttons";
+    EXPECT_EQ(whitePixels(0, static_cast<int>(first.y) - 30, KovalinthSDKDemo::buttonMargin, 60), 0)
+        << "nothing left of the buttons";
 }

@@ -158,7 +158,7 @@ TEST_F(FacadeTest, TheInitResultIsKeptForALateListenerAndCountsAsStartedWhatever
     std::vector<std::string> replaced, early, late;
     facade.setInitSuccessDelegate([&](const InitSuccessResult& result) { replaced.push_back(result.msg); });
     facade.setInitSuccessDelegate([&](const InitSuccessResult& result) { early.push_back(result.msg); });
-    facade.initSuccess({false, "no network"});
+    facade.initSuccess(KovalinthSDKNS::InitSuccessResult{false, "no network"});
     EXPECT_TRUE(facade.IsInitialized());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "SDK init success"));
     EXPECT_TRUE(replaced.empty());
@@ -177,7 +177,7 @@ TEST_F(FacadeTest, PauseAndResumeAreForwardedOnlyOnceTheSdkHasStarted) {
     facade.OnApplicationPause(true);
     facade.OnApplicationPause(false);
     EXPECT_TRUE(native->calls.empty());
-    facade.initSuccess({true, "ok"});
+    facade.initSuccess(KovalinthSDKNS::InitSuccessResult{true, "ok"});
     facade.OnApplicationPause(true);
     facade.OnApplicationPause(false);
     EXPECT_THAT(native->Methods(), ElementsAre("onPause", "onResume"));

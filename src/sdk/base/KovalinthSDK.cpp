@@ -131,13 +131,19 @@ void KovalinthSDK::setInitSuccessDelegate(InitListener listener) {
     }
 }
 
-void KovalinthSDK::initSuccess(const KovalinthSDKNS::InitSuccessResult& result) {
+void KovalinthSDK::initSuccess(const std::optional<KovalinthSDKNS::InitSuccessResult>& result) {
     engine::Log::Info("SDK init success");
-    initResult = result;
     initialized = true;
+    if (!result) {
+        engine::Log::Warning(
+            "KovalinthSDK: the init answer carries no result; the SDK counts as started and its "
+            "init listener hears nothing");
+        return;
+    }
+    initResult = result;
     if (initSuccessDelegate) {
         const InitListener listener = initSuccessDelegate;
-        listener(result);
+        listener(*result);
     }
 }
 

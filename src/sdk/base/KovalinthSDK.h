@@ -64,7 +64,7 @@ public:
     // The one init listener; called at once when the init result has arrived already.
     void setInitSuccessDelegate(InitListener listener);
     // From the receiver: keeps the result, counts the SDK as started whatever it says, tells the listener.
-    void initSuccess(const KovalinthSDKNS::InitSuccessResult& result);
+    void initSuccess(const std::optional<KovalinthSDKNS::InitSuccessResult>& result);
     bool IsInitialized() const { return initialized; }
 
     void Log(const std::string& eventName, const std::optional<TextDictionary>& params);

@@ -159,6 +159,18 @@ Route FacadeResult(bool queued, const char* logPrefix, void (KovalinthSDK::*deli
             }};
 }
 
+// The init answer: any answer starts the facade, an empty one too; only a record reaches the init listener.
+Route InitAnswer() {
+    return {true, [](const std::string& method, const std::string& payload) {
+                engine::Log::Info("KovalinthSDKCallback sdkInitSuccess {}", payload);
+                std::optional<KovalinthSDKNS::InitSuccessResult> record;
+                if (!ReadPayload(method, payload, record))
+                    return;
+                if (KovalinthSDK* facade = KovalinthSDK::instance())
+                    facade->initSuccess(record);
+            }};
+}
+
 // An account answer: reads the record (none for an empty payload) and calls the stored action with it.
 template <class Record>
 Route AccountAnswer(KovalinthSDKUserPayment::Action<Record> KovalinthSDKUserPayment::*action) {
@@ -257,8 +269,7 @@ const std::unordered_map<std::string, Route>& Routes() {
               }
           }}},
 
-        {"sdkInitSuccess",
-         FacadeResult(true, "KovalinthSDKCallback sdkInitSuccess ", &KovalinthSDK::initSuccess)},
+        {"sdkInitSuccess", InitAnswer()},
         {"onlineConfigComplete", FacadeResult(false, "debug ", &KovalinthSDK::fetchComplete)},
         {"onShowPrivacyOptionsForm", FacadeResult(true, "KovalinthSDKCallback onShowPrivacyOptionsForm ",
                                                   &KovalinthSDK::OnPrivacyOptionsFormResult)},

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 namespace sdk {
 
@@ -34,12 +35,15 @@ constexpr ImGuiWindowFlags areaFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindow
                                        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav |
                                        ImGuiWindowFlags_NoBringToFrontOnFocus;
 
-// A scroll view at `position` of `size` over content of `contentSize`, scrolled to `scroll`; ends with
-// EndArea, which stores the position the view settled on (clamped, or moved by its scroll bar) in `scroll`.
+// A scroll view at `position` of `size` over content of `contentSize`, scrolled to `scroll` when a touch
+// moved it since the last pass (the wheel and the scroll bar move the view itself); ends with EndArea, which
+// stores the position the view settled on (clamped, or moved by the wheel or its scroll bar) in `scroll`.
 void BeginArea(const char* name, ImVec2 position, ImVec2 size, ImVec2 contentSize, engine::Vector2 scroll) {
     if (ImGuiWindow* existing = ImGui::FindWindowByName(name)) {
-        ImGui::SetScrollX(existing, scroll.x);
-        ImGui::SetScrollY(existing, scroll.y);
+        if (existing->Scroll.x != scroll.x)
+            ImGui::SetScrollX(existing, scroll.x);
+        if (existing->Scroll.y != scroll.y)
+            ImGui::SetScrollY(existing, scroll.y);
     }
     ImGui::SetNextWindowPos(position);
     ImGui::SetNextWindowSize(size);
@@ -222,8 +226,11 @@ void KovalinthSDKDemo::ScrollByTouch() {
     if (!input || input->TouchCount() == 0)
         return;
     const engine::Touch& touch = input->GetTouch(0);
+    if (touch.phase == engine::TouchPhase::Began)
+        dragDistance = 0.0f;
     if (touch.phase != engine::TouchPhase::Moved)
         return;
+    dragDistance += std::hypot(touch.deltaPosition.x, touch.deltaPosition.y);
     // the touch comes in window pixels with y downward; the areas are split with y upward
     const int height = engine().Service<engine::Screen>().WindowHeight();
     const float upwardY = static_cast<float>(height) - touch.position.y;
@@ -263,7 +270,11 @@ void KovalinthSDKDemo::Draw(engine::ImGuiLayer& gui) {
     BeginArea(buttonAreaName, {0.0f, top}, {w, h - q}, {w, static_cast<float>(buttonContentHeight)},
               buttonScroll);
     ImFont* font = gui.Font(buttonFontSize);
+    // the panel's width, beside a margin on each side and the scroll bar
+    buttonWidth = std::max(1, width - 2 * buttonMargin - static_cast<int>(ImGui::GetStyle().ScrollbarSize));
     const ImVec2 size{static_cast<float>(buttonWidth), static_cast<float>(buttonHeight)};
+    // the press that ends a drag only scrolled
+    const bool dragged = dragDistance > dragThreshold;
     int y = quarter + buttonHeight + 15;
     int lastTop = y;
     int index = 0;
@@ -272,7 +283,9 @@ void KovalinthSDKDemo::Draw(engine::ImGuiLayer& gui) {
         if (button.webOnly && !hasTestWeb)
             continue;
         // content coordinates start at the view's top edge
-        if (DrawButton(button.label, index, {0.0f, static_cast<float>(y) - top}, size, font))
+        if (DrawButton(button.label, index, {static_cast<float>(buttonMargin), static_cast<float>(y) - top},
+                       size, font) &&
+            !dragged)
             Attempt(button.label, button.action);
         lastTop = y;
         y += buttonHeight + 10;

@@ -70,7 +70,12 @@ public:
     // A token as the panel shows it: one asterisk per character.
     static std::string Mask(std::string_view token);
 
-    // GUI units (screen pixels), fixed at start.
+    // A touch that moves farther than this scrolls and presses no button; screen pixels.
+    static constexpr float dragThreshold = 10.0f;
+    // Space left and right of the buttons; screen pixels.
+    static constexpr int buttonMargin = 20;
+
+    // GUI units (screen pixels): the height fixed at start, the width the panel's at the last pass.
     int ButtonWidth() const { return buttonWidth; }
     int ButtonHeight() const { return buttonHeight; }
     int ButtonContentHeight() const { return buttonContentHeight; }
@@ -116,6 +121,7 @@ private:
     engine::Vector2 buttonScroll;
     engine::Vector2 logScroll;
     int buttonContentHeight = 1000;
+    float dragDistance = 0.0f; // screen pixels the first touch has moved since it began
     std::optional<std::string> lastTransferCode;
     std::vector<Button> buttons;
 };
