@@ -5,8 +5,11 @@
 #include "engine/di/DiContainer.h"
 #include "engine/ui/Button.h"
 #include "game/managers/MGame.h"
+#include "game/managers/MPopup.h"
 #include "game/ui/SpecialPreyItem.h"
 #include "game/ui/WatchJackpotLine.h"
+#include "game/ui/popups/CongratulatePopup.h"
+#include "game/ui/popups/DailyPopup.h"
 #include "game/ui/popups/SpecialPreyPopup.h"
 #include "game/ui/popups/WatchJackpot.h"
 
@@ -28,6 +31,7 @@ const engine::Transform* FirstPressable(const Parts& parts, ButtonOf buttonOf) {
 
 void TrackAutoPlayer::Inject(engine::DiContainer& container) {
     game = &container.Resolve<game::MGame>();
+    popupManager = &container.Resolve<game::MPopup>();
 }
 
 const engine::Transform* TrackAutoPlayer::NextTap() const {
@@ -44,7 +48,13 @@ const engine::Transform* TrackAutoPlayer::NextTap() const {
 
 const engine::Transform* TrackAutoPlayer::NextTapIn(const Track& track) const {
     const engine::Transform* reward = nullptr;
-    if (const auto* jackpot = dynamic_cast<const game::WatchJackpot*>(track.popup.Get()))
+    if (const auto* calendar = dynamic_cast<const game::DailyPopup*>(track.popup.Get())) {
+        const auto* congratulation = popupManager->Get<game::CongratulatePopup>();
+        if (congratulation && congratulation->IsOpen())
+            return Pressable(congratulation->collectButton.Get());
+        if (calendar->RewardDue())
+            return nullptr; // the offer comes a second after the opening
+    } else if (const auto* jackpot = dynamic_cast<const game::WatchJackpot*>(track.popup.Get()))
         reward = FirstPressable(jackpot->lines,
                                 [](const game::WatchJackpotLine& line) { return line.collectButton.Get(); });
     else if (const auto* prey = dynamic_cast<const game::SpecialPreyPopup*>(track.popup.Get()))

@@ -14,6 +14,7 @@ class Transform;
 
 namespace game {
 class MGame;
+class MPopup;
 class Popup;
 } // namespace game
 
@@ -21,7 +22,8 @@ namespace app {
 
 // The built-in test player's part at the reward tracks (--autoplay), playing as a person would through the
 // same input path: on the play screen, when a track's badge shows on its button, it opens that track,
-// collects every reward that waits there and closes it again.
+// collects every reward that waits there (the calendar's in the congratulation that follows) and closes it
+// again.
 class TrackAutoPlayer : public LookThenTap {
 public:
     // A track as the player meets it: the dialog, its button on the play screen with the badge, and the
@@ -45,6 +47,7 @@ private:
     const engine::Transform* NextTapIn(const Track& track) const;
 
     game::MGame* game = nullptr;
+    game::MPopup* popupManager = nullptr;
 };
 
 // Adds the tracks' test player to the scene, injected and active.

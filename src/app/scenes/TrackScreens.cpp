@@ -15,10 +15,12 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "game/helpers/Ext.h"
+#include "game/ui/DailyEnergyItem.h"
 #include "game/ui/GameModeView.h"
 #include "game/ui/SafeArea.h"
 #include "game/ui/SpecialPreyItem.h"
 #include "game/ui/WatchJackpotLine.h"
+#include "game/ui/popups/DailyPopup.h"
 #include "game/ui/popups/SpecialPreyPopup.h"
 #include "game/ui/popups/WatchJackpot.h"
 #include "game/ui/specialbutton/SpecialButton.h"
@@ -88,6 +90,13 @@ constexpr engine::Vector2 preySize{940.0f, 1560.0f};
 constexpr float preyCardsTop = 420.0f;
 constexpr float preyCardStep = 245.0f;
 constexpr engine::Vector2 preyCardSize{860.0f, 225.0f};
+
+// The calendar: days 1 to 4 in the upper row, 5, 6 and the big day 7 in the lower one.
+constexpr engine::Vector2 dailySize{940.0f, 860.0f};
+constexpr engine::Vector2 tileSize{200.0f, 270.0f};
+constexpr float tileStep = 220.0f;
+constexpr float tilesUpperY = 55.0f;
+constexpr float tilesLowerY = -235.0f;
 
 constexpr engine::Vector2 rewardIconSize{48.0f, 48.0f};
 constexpr float rewardTextWidth = 104.0f;
@@ -233,6 +242,59 @@ game::SpecialPreyPopup& BuildSpecialPrey(engine::Transform& screen, const Sprite
     return popup;
 }
 
+// A veil over the whole of `tile` with a symbol in its middle: a day locked or taken.
+engine::GameObject& AddVeil(engine::Transform& tile, const SpriteLibrary& art, const std::string& name,
+                            engine::Color color, const std::string& symbol) {
+    engine::Image& veil = AddPanel(tile, name, {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {-16.0f, -16.0f}, color);
+    AddPicture(veil.transform(), "Icon", art.Get(symbol), {}, {110.0f, 110.0f});
+    return veil.gameObject();
+}
+
+game::DailyEnergyItem& AddDayTile(engine::Transform& panel, const SpriteLibrary& art, int index,
+                                  engine::Vector2 at, engine::Vector2 size) {
+    engine::Image& back = AddPicture(panel, "Day" + std::to_string(index + 1), art.Get("Row"), at, size);
+    engine::Transform& tile = back.transform();
+    auto& item = back.gameObject().AddComponent<game::DailyEnergyItem>();
+    const bool last = index + 1 == static_cast<int>(game::DailyPopup::dailyMinutes.size());
+    if (last)
+        AddPicture(tile, "Shine", art.Get("Shine"), {}, {size.y, size.y}).color =
+            engine::Color::White().WithAlpha(0.7f);
+    engine::TextLabel& day =
+        AddInk(tile, "Day", "", {0.0f, size.y * 0.5f - 42.0f}, {size.x - 24.0f, 50.0f}, 38);
+    day.fontFace = engine::FontFace::Bold;
+    item.dayText = &day;
+    const engine::Vector2 iconSize = last ? engine::Vector2{170.0f, 110.0f} : engine::Vector2{130.0f, 84.0f};
+    AddPicture(tile, "Icon", art.Get("IconInfinity"), {0.0f, 4.0f}, iconSize).preserveAspect = true;
+    engine::TextLabel& time =
+        AddInk(tile, "Time", "", {0.0f, -size.y * 0.5f + 44.0f}, {size.x - 24.0f, 60.0f}, 46);
+    time.fontFace = engine::FontFace::Bold;
+    time.color = Palette::Positive;
+    item.timeText = &time;
+    item.shadowImage = &AddVeil(tile, art, "Taken", Palette::Shadow.WithAlpha(0.5f), "IconCheck");
+    item.lockImage = &AddVeil(tile, art, "Lock", Palette::Veil.WithAlpha(0.55f), "IconLock");
+    return item;
+}
+
+game::DailyPopup& BuildCalendar(engine::Transform& screen, const SpriteLibrary& art) {
+    PopupFrame frame = AddTrackDialog(screen, art, "DailyPopup", dailySize, "Daily Energy",
+                                      "Come back every day for endless energy!");
+    auto& popup = frame.object->AddComponent<game::DailyPopup>();
+    AttachPopup(popup, frame);
+    popup.sprite = art.Get("IconInfinity");
+    const int days = static_cast<int>(game::DailyPopup::dailyMinutes.size());
+    for (int i = 0; i < days; ++i) {
+        const bool upper = i < 4;
+        const int column = upper ? i : i - 4;
+        const bool last = i + 1 == days;
+        const engine::Vector2 size = last ? engine::Vector2{tileSize.x + tileStep, tileSize.y} : tileSize;
+        const float x = (static_cast<float>(column) - 1.5f) * tileStep + (last ? tileStep * 0.5f : 0.0f);
+        popup.dailyEnergies.emplace_back(
+            &AddDayTile(*frame.body, art, i, {x, upper ? tilesUpperY : tilesLowerY}, size));
+    }
+    AddDialogClose(popup, art, dailySize);
+    return popup;
+}
+
 // One button of the column, `slot` places from the top, opening `popup`, with a badge at its corner.
 struct HudButton {
     engine::GameObject* slot; // the button's place in the column
@@ -266,6 +328,7 @@ void BuildTrackScreens(engine::Engine& engine) {
     ProjectContext& context = engine.Service<ProjectContext>();
 
     engine::Canvas& dialogs = AddScreenCanvas(engine.world(), "TrackDialogs", dialogCanvasOrder);
+    game::DailyPopup& calendar = BuildCalendar(dialogs.transform(), art);
     game::WatchJackpot& jackpot = BuildJackpot(dialogs.transform(), art);
     game::SpecialPreyPopup& prey = BuildSpecialPrey(dialogs.transform(), art);
 
@@ -274,6 +337,9 @@ void BuildTrackScreens(engine::Engine& engine) {
     safe.gameObject().AddComponent<game::SafeArea>();
     engine::RectTransform& column = AddRect(safe, "Buttons", {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {});
     safe.gameObject().AddComponent<game::GameModeView>().target = &column.gameObject();
+    const HudButton calendarButton =
+        AddHudButton(column, art, "DailyButton", "ButtonOrange", "IconCalendar", 0, calendar);
+    calendar.marker = calendarButton.badge;
     const HudButton jackpotButton =
         AddHudButton(column, art, "JackpotButton", "ButtonPurple", "IconJackpot", 1, jackpot);
     jackpot.marker = jackpotButton.badge;
@@ -285,7 +351,8 @@ void BuildTrackScreens(engine::Engine& engine) {
     Start(context, {&dialogs, &hud});
     const auto* options = engine.TryService<engine::CommandLine>();
     if (options && options->HasFlag("--autoplay"))
-        AddTrackAutoPlayer(engine, {Track(jackpot, jackpotButton), Track(prey, preyButton)});
+        AddTrackAutoPlayer(engine, {Track(calendar, calendarButton), Track(jackpot, jackpotButton),
+                                    Track(prey, preyButton)});
 }
 
 } // namespace app
