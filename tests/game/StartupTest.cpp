@@ -153,9 +153,10 @@ TEST(Startup, StopAndRestartAgainstTheSameStoreKeepEveryValue) {
     int value = 10;
     for (engine::ReactiveProperty<int>* property :
          {&data.CountShowRateUs, &data.AttemptCount, &data.SpecialPreyLevel, &data.NumberShowRewarded,
-          &data.Crowbar, &data.Magnet, &data.Doubling, &data.CountBuySlots, &data.OpenChapter, &data.DailyDay,
+          &data.Crowbar, &data.Magnet, &data.Doubling, &data.CountBuySlots, &data.OpenChapter,
           &data.TutorialStep, &data.OpenChapterItem, &data.CountThrow, &data.CurrentLevel})
         property->SetValue(value++);
+    data.DailyDay.SetValue(5); // a day of the calendar's cycle
     data.TheTimeWhenTheEnergyRunsOut.SetValue(now.AddMinutes(30));
     data.DailyEnergyLastDay.SetValue(now.AddDays(-1));
     data.SoundValue.SetValue(false);
@@ -181,9 +182,9 @@ TEST(Startup, StopAndRestartAgainstTheSameStoreKeepEveryValue) {
     for (engine::ReactiveProperty<int>* property :
          {&loaded.CountShowRateUs, &loaded.AttemptCount, &loaded.SpecialPreyLevel, &loaded.NumberShowRewarded,
           &loaded.Crowbar, &loaded.Magnet, &loaded.Doubling, &loaded.CountBuySlots, &loaded.OpenChapter,
-          &loaded.DailyDay, &loaded.TutorialStep, &loaded.OpenChapterItem, &loaded.CountThrow,
-          &loaded.CurrentLevel})
+          &loaded.TutorialStep, &loaded.OpenChapterItem, &loaded.CountThrow, &loaded.CurrentLevel})
         EXPECT_EQ(property->Value(), value++);
+    EXPECT_EQ(loaded.DailyDay.Value(), 5);
     EXPECT_EQ(loaded.Energy.Value(), 150);
     EXPECT_EQ(loaded.Money.Value(), 1234.5f);
     EXPECT_EQ(loaded.TodaysIncomeMoney.Value(), 12.25f);
