@@ -125,20 +125,18 @@ void AddReward(engine::Transform& parent, const SpriteLibrary& art, const std::s
     text.horizontalAlignment = engine::HorizontalAlignment::Left;
 }
 
-// A dialog of the tracks: panel, title, a line under the title and a close button.
-PopupFrame AddTrackDialog(engine::Transform& screen, const SpriteLibrary& art, const std::string& name,
-                          engine::Vector2 size, const std::string& title, const std::string& subtitle) {
+// A dialog of the tracks: a popup of class T on a panel with its title, a line under the title and a close
+// button in the panel's top-right corner. The parts go onto the popup's `body`.
+template <typename T>
+T& AddTrackDialog(engine::Transform& screen, const SpriteLibrary& art, const std::string& name,
+                  engine::Vector2 size, const std::string& title, const std::string& subtitle) {
     PopupFrame frame = AddPopupFrame(screen, art, name, dialogBackdrop, size, title);
     AddInk(*frame.body, "Subtitle", subtitle, {0.0f, size.y * 0.5f - 190.0f}, {size.x - 120.0f, 60.0f},
            textFontSize);
-    return frame;
-}
-
-// The dialog's close button in the panel's top-right corner.
-void AddDialogClose(game::Popup& popup, const SpriteLibrary& art, engine::Vector2 panelSize) {
-    AddCloseButton(*popup.body.Get(), art, CloseCorner(panelSize)).onClick.AddListener([&popup] {
-        popup.Close();
-    });
+    auto& popup = frame.object->AddComponent<T>();
+    AttachPopup(popup, frame);
+    AddCloseButton(*frame.body, art, CloseCorner(size)).onClick.AddListener([&popup] { popup.Close(); });
+    return popup;
 }
 
 game::WatchJackpotLine& AddJackpotStep(engine::Transform& panel, const SpriteLibrary& art, int index,
@@ -174,14 +172,11 @@ game::WatchJackpotLine& AddJackpotStep(engine::Transform& panel, const SpriteLib
 }
 
 game::WatchJackpot& BuildJackpot(engine::Transform& screen, const SpriteLibrary& art) {
-    PopupFrame frame = AddTrackDialog(screen, art, "WatchJackpot", jackpotSize, "Ad Jackpot",
-                                      "Every ad you watch climbs one step!");
-    auto& popup = frame.object->AddComponent<game::WatchJackpot>();
-    AttachPopup(popup, frame);
+    auto& popup = AddTrackDialog<game::WatchJackpot>(screen, art, "WatchJackpot", jackpotSize, "Ad Jackpot",
+                                                     "Every ad you watch climbs one step!");
     for (int i = 0; i < static_cast<int>(jackpotSteps.size()); ++i)
         popup.lines.emplace_back(
-            &AddJackpotStep(*frame.body, art, i, jackpotSteps[static_cast<std::size_t>(i)]));
-    AddDialogClose(popup, art, jackpotSize);
+            &AddJackpotStep(*popup.body.Get(), art, i, jackpotSteps[static_cast<std::size_t>(i)]));
     return popup;
 }
 
@@ -231,14 +226,11 @@ game::SpecialPreyItem& AddPreyMilestone(engine::Transform& panel, const SpriteLi
 }
 
 game::SpecialPreyPopup& BuildSpecialPrey(engine::Transform& screen, const SpriteLibrary& art) {
-    PopupFrame frame = AddTrackDialog(screen, art, "SpecialPreyPopup", preySize, "Special Prey",
-                                      "Make these notes on the board to win!");
-    auto& popup = frame.object->AddComponent<game::SpecialPreyPopup>();
-    AttachPopup(popup, frame);
+    auto& popup = AddTrackDialog<game::SpecialPreyPopup>(
+        screen, art, "SpecialPreyPopup", preySize, "Special Prey", "Make these notes on the board to win!");
     for (int i = 0; i < game::SpecialPreyPopup::milestoneCount; ++i)
         popup.items.emplace_back(
-            &AddPreyMilestone(*frame.body, art, i, preyMilestones[static_cast<std::size_t>(i)]));
-    AddDialogClose(popup, art, preySize);
+            &AddPreyMilestone(*popup.body.Get(), art, i, preyMilestones[static_cast<std::size_t>(i)]));
     return popup;
 }
 
@@ -276,10 +268,8 @@ game::DailyEnergyItem& AddDayTile(engine::Transform& panel, const SpriteLibrary&
 }
 
 game::DailyPopup& BuildCalendar(engine::Transform& screen, const SpriteLibrary& art) {
-    PopupFrame frame = AddTrackDialog(screen, art, "DailyPopup", dailySize, "Daily Energy",
-                                      "Come back every day for endless energy!");
-    auto& popup = frame.object->AddComponent<game::DailyPopup>();
-    AttachPopup(popup, frame);
+    auto& popup = AddTrackDialog<game::DailyPopup>(screen, art, "DailyPopup", dailySize, "Daily Energy",
+                                                   "Come back every day for endless energy!");
     popup.sprite = art.Get("IconInfinity");
     const int days = static_cast<int>(game::DailyPopup::dailyMinutes.size());
     for (int i = 0; i < days; ++i) {
@@ -289,9 +279,8 @@ game::DailyPopup& BuildCalendar(engine::Transform& screen, const SpriteLibrary& 
         const engine::Vector2 size = last ? engine::Vector2{tileSize.x + tileStep, tileSize.y} : tileSize;
         const float x = (static_cast<float>(column) - 1.5f) * tileStep + (last ? tileStep * 0.5f : 0.0f);
         popup.dailyEnergies.emplace_back(
-            &AddDayTile(*frame.body, art, i, {x, upper ? tilesUpperY : tilesLowerY}, size));
+            &AddDayTile(*popup.body.Get(), art, i, {x, upper ? tilesUpperY : tilesLowerY}, size));
     }
-    AddDialogClose(popup, art, dailySize);
     return popup;
 }
 
