@@ -14,11 +14,16 @@
 
 #include <SDL_surface.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // The headless game with "Main" loaded, and what a test of its screens needs: the popups by class, taps on
-// any part of a screen through the player's input path, and the pixels of the last frame drawn.
+// any part of a screen through the player's input path, the pixels of the last frame drawn, and a run of the
+// game in a child process that is killed at a chosen moment, against the same store.
 class MainScreens : public testing::Test {
 protected:
     void SetUp() override {
@@ -89,6 +94,39 @@ protected:
         const auto* row = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch;
         SDL_GetRGBA(*reinterpret_cast<const Uint32*>(row + x * 4), frame->format, &r, &g, &b, &a);
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    }
+
+    // Runs `play` in a child process on a fresh start of the game against this test's store; the child is
+    // killed with SIGKILL as soon as `play` has called the kill action it is given, or after `play` ends. The
+    // game is stopped here first and started again afterwards, as after a crash. False when the child did not
+    // die by the kill.
+    bool RunAndKill(const std::function<void(const std::function<void()>& kill)>& play) {
+        game.Stop();
+        const pid_t child = fork();
+        if (child < 0)
+            return false;
+        if (child == 0) {
+            try {
+                game.Start();
+                if (!game.RunUntilMainLoaded())
+                    _exit(2);
+                game.RunFrames(2);
+                popups = &game.Resolve<game::MPopup>();
+                play([] { raise(SIGKILL); });
+            } catch (...) {
+                _exit(3);
+            }
+            raise(SIGKILL);
+            _exit(4);
+        }
+        int status = 0;
+        const bool killed =
+            waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        game.Start();
+        const bool loaded = game.RunUntilMainLoaded();
+        game.RunFrames(2);
+        popups = &game.Resolve<game::MPopup>();
+        return killed && loaded;
     }
 
     HeadlessGame game;

@@ -43,7 +43,9 @@ std::vector<SafeReward> Sorted(std::vector<SafeReward> rewards) {
 class SafePick : public MainScreens {
 protected:
     // The row the deal takes from while no item of the first chapter is bought.
-    std::vector<SafeReward>& Row() { return chapters->Chapters.at(0).LevelSafeRewards.at(0).Values; }
+    std::vector<SafeReward>& Row() {
+        return game.Resolve<game::ChaptersSO>().Chapters.at(0).LevelSafeRewards.at(0).Values;
+    }
 
     PerfectMatchPopup& Dialog() { return Get<PerfectMatchPopup>(); }
     SafeItem& Safe(int i) { return *Dialog().SafeItems().at(static_cast<std::size_t>(i)); }
@@ -464,5 +466,56 @@ TEST_F(SafePickWithAds, TheTestPlayerOpensThreeSafesAndCollectsThenTakesAllSixFo
         game.RunSeconds(2.0f);
     }
 }
+
+// Where a kill lands in a collect: between its grants, or once the frame of the collect has ended.
+struct KillPoint {
+    const char* name;
+    bool afterTheFrame;
+};
+
+class SafePickKill : public SafePick, public testing::WithParamInterface<KillPoint> {};
+
+TEST_P(SafePickKill, AKillDuringACollectKeepsAllThreeRewardsOrNone) {
+    const int energy = Data().Energy.Value();
+    const float income = Data().TodaysIncomeMoney.Value();
+    const engine::DateTime start = game.Clock().Now();
+    const bool inside = !GetParam().afterTheFrame;
+    ASSERT_TRUE(RunAndKill([this, inside](const std::function<void()>& kill) {
+        Row() = {{7, Energy}, {7, Energy}, {30, Time}, {30, Time}, {5, Money}, {5, Money}};
+        Open<PerfectMatchPopup>();
+        for (const ResourceType type : {Energy, Time, Money})
+            for (int i = 0; i < PerfectMatchPopup::safeCount; ++i)
+                if (Safe(i).Reward().ResourceType == type) {
+                    Pick(i);
+                    break;
+                }
+        std::vector<engine::Disposable> watches;
+        if (inside) {
+            watches.push_back(Data().Energy.Skip(1).Subscribe([kill](int) { kill(); }));
+            watches.push_back(Data().TodaysIncomeMoney.Skip(1).Subscribe([kill](float) { kill(); }));
+            watches.push_back(
+                Data().TheTimeWhenTheEnergyRunsOut.Skip(1).Subscribe([kill](engine::DateTime) { kill(); }));
+        }
+        game.TapWorld(Centre(Dialog().collectButton.Get()->transform()));
+        game.RunFrames(1);
+    }));
+    const bool granted = Data().Energy.Value() == energy + 7;
+    EXPECT_TRUE(granted || Data().Energy.Value() == energy);
+    EXPECT_FLOAT_EQ(Data().TodaysIncomeMoney.Value(), granted ? income + 5.0f : income)
+        << "granted: " << granted;
+    const double windowFromStart =
+        game::MData::GetDifferenceInSeconds(start, Data().TheTimeWhenTheEnergyRunsOut.Value());
+    EXPECT_EQ(windowFromStart > 25.0, granted) << windowFromStart << " s";
+    if (GetParam().afterTheFrame) {
+        EXPECT_TRUE(granted) << "a collect whose frame ended is kept";
+    } else {
+        EXPECT_FALSE(granted) << "a frame's writes are committed together at its end";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SafePick, SafePickKill,
+                         testing::Values(KillPoint{"InsideTheCollect", false},
+                                         KillPoint{"AfterTheFrame", true}),
+                         [](const auto& testParam) { return std::string(testParam.param.name); });
 
 } // namespace

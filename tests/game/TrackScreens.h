@@ -8,14 +8,10 @@
 #include "game/ui/popups/ChapterPopup.h"
 
 #include <cmath>
-#include <csignal>
 #include <functional>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
-// The screens of the reward tracks: their buttons on the play screen, their dialogs, and a run of the game
-// in a child process that is killed at a chosen moment, against the same store.
+// The screens of the reward tracks: their buttons on the play screen and their dialogs.
 class TrackScreens : public MainScreens {
 protected:
     game::MGame& Events() { return game.Resolve<game::MGame>(); }
@@ -61,38 +57,5 @@ protected:
     double EndlessSecondsLeft() {
         return game::MData::GetDifferenceInSeconds(game.Clock().Now(),
                                                    Data().TheTimeWhenTheEnergyRunsOut.Value());
-    }
-
-    // Runs `play` in a child process on a fresh start of the game against this test's store; the child is
-    // killed with SIGKILL as soon as `play` has called the kill action it is given, or after `play` ends. The
-    // game is stopped here first and started again afterwards, as after a crash. False when the child did not
-    // die by the kill.
-    bool RunAndKill(const std::function<void(const std::function<void()>& kill)>& play) {
-        game.Stop();
-        const pid_t child = fork();
-        if (child < 0)
-            return false;
-        if (child == 0) {
-            try {
-                game.Start();
-                if (!game.RunUntilMainLoaded())
-                    _exit(2);
-                game.RunFrames(2);
-                popups = &game.Resolve<game::MPopup>();
-                play([] { raise(SIGKILL); });
-            } catch (...) {
-                _exit(3);
-            }
-            raise(SIGKILL);
-            _exit(4);
-        }
-        int status = 0;
-        const bool killed =
-            waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        game.Start();
-        const bool loaded = game.RunUntilMainLoaded();
-        game.RunFrames(2);
-        popups = &game.Resolve<game::MPopup>();
-        return killed && loaded;
     }
 };
