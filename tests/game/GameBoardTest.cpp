@@ -20,6 +20,7 @@
 #include "game/managers/ads/MAds.h"
 #include "game/managers/particle/ResourceView.h"
 #include "game/ui/ComboView.h"
+#include "support/SubstituteSdk.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -450,6 +451,7 @@ TEST_F(GameBoardTest, ARestartRestoresTheSavedItemsInOrderAndPlace) {
 }
 
 TEST_F(GameBoardTest, TheSummaryShowsTheRoundsIncomeBonusAndTotalAndCollectsIt) {
+    const SubstituteSdkConfig noAds("fillRate=0"); // however slowly the test runs, no advertisement fills
     StartBoard();
     Data().OpenChapterItem.SetValue(1); // bonus 0.05 + 0.1
     DropOnly(NominalType::Bill10);
@@ -470,8 +472,8 @@ TEST_F(GameBoardTest, TheSummaryShowsTheRoundsIncomeBonusAndTotalAndCollectsIt) 
     EXPECT_NEAR(Data().Money.Value(), moneyBefore + 11.5f, 1e-4f);
     EXPECT_FALSE(Events().IsGameMode.Value());
 
-    // The game has not started the publisher's SDK, so no advertisement is ready: the request fails,
-    // nothing is credited and the summary stays for the player to collect.
+    // No advertisement is ready: the request fails, nothing is credited and the summary stays for the player
+    // to collect.
     engine::LogCapture log;
     Tap(Centre(summary.doubleButton.Get()->transform()));
     game.RunSeconds(0.5f);
