@@ -7,6 +7,7 @@
 #include "app/art/Palette.h"
 #include "app/art/SafeArt.h"
 #include "app/art/TrackArt.h"
+#include "app/art/WheelArt.h"
 #include "engine/text/Font.h"
 
 namespace app {
@@ -90,6 +91,7 @@ ArtCatalogue GameArtCatalogue() {
         AddChapter(art, chapter);
     SafeArt::AddTo(art);
     TrackArt::AddTo(art);
+    WheelArt::AddTo(art);
     return art;
 }
 

@@ -3,6 +3,7 @@
 #include "app/ProjectContext.h"
 #include "app/art/Palette.h"
 #include "app/art/SpriteLibrary.h"
+#include "app/art/WheelArt.h"
 #include "app/scenes/ScreenParts.h"
 #include "app/scenes/UiParts.h"
 #include "engine/core/Engine.h"
@@ -10,9 +11,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/ui/popups/BoostAdsRewardPopup.h"
 #include "game/ui/popups/CongratulatePopup.h"
+#include "game/ui/popups/LowEnergy.h"
+#include "game/ui/popups/SpinPopup.h"
 #include "game/ui/specialbutton/SpecialButton.h"
+#include <array>
+#include <cmath>
+#include <numbers>
 
 namespace app {
 
@@ -23,6 +30,7 @@ namespace {
 // Over the other dialogs: the reward dialogs open on top of the screens that offer them.
 constexpr int rewardCanvasOrder = dialogCanvasOrder + 1;
 constexpr engine::Color dialogBackdrop = Palette::Backdrop.WithAlpha(0.72f);
+constexpr engine::Color wheelBackdrop = Palette::Backdrop.WithAlpha(0.86f); // no panel sets the wheel off
 
 // Sizes and places in canvas pixels, from the panel's middle.
 constexpr engine::Vector2 congratulateSize{840.0f, 1000.0f};
@@ -41,6 +49,23 @@ constexpr engine::Vector2 descriptionAt{0.0f, -140.0f};
 constexpr engine::Vector2 descriptionSize{700.0f, 170.0f};
 constexpr engine::Vector2 getButtonAt{0.0f, -370.0f};
 constexpr engine::Vector2 getButtonSize{460.0f, 140.0f};
+
+constexpr engine::Vector2 lowEnergySize{840.0f, 980.0f};
+constexpr engine::Vector2 lowEnergyTextAt{0.0f, -120.0f};
+
+// The spin wheel fills the safe area: a ribbon, the wheel under its pointer and the spin button.
+constexpr std::array<int, game::SpinPopup::rewardCount> wheelRewards{10, 20, 30, 50}; // energy
+constexpr engine::Vector2 wheelTitleAt{0.0f, 640.0f};
+constexpr float wheelTitleWidth = 760.0f;
+constexpr engine::Vector2 wheelAt{0.0f, 60.0f};
+constexpr float wheelSize = 800.0f;
+constexpr float wheelScale = wheelSize / static_cast<float>(WheelArt::WheelSize);
+constexpr float amountRadius = 225.0f * wheelScale; // from the hub to the middle of an amount
+constexpr engine::Vector2 amountSize{190.0f, 170.0f};
+constexpr engine::Vector2 pointerSize{120.0f * wheelScale, 150.0f * wheelScale};
+constexpr engine::Vector2 spinButtonAt{0.0f, -560.0f};
+constexpr engine::Vector2 spinButtonSize{480.0f, 160.0f};
+constexpr engine::Vector2 wheelCloseAt{400.0f, 780.0f};
 
 engine::Vector2 CloseCorner(engine::Vector2 panelSize) {
     return {panelSize.x * 0.5f - 50.0f, panelSize.y * 0.5f - 50.0f};
@@ -101,6 +126,56 @@ void BuildBoostOffer(engine::Transform& screen, const SpriteLibrary& art) {
     popup.closeButton = &AddCloseButton(panel, art, CloseCorner(boostOfferSize));
 }
 
+void BuildLowEnergy(engine::Transform& screen, const SpriteLibrary& art) {
+    PopupFrame frame =
+        AddPopupFrame(screen, art, "LowEnergy", dialogBackdrop, lowEnergySize, "Out of Energy");
+    auto& popup = frame.object->AddComponent<game::LowEnergy>();
+    AttachPopup(popup, frame);
+    engine::Transform& panel = *frame.body;
+    AddPrize(panel, art).sprite = art.Get("IconEnergy");
+    AddInk(panel, "Text",
+           "Watch a video for 10 minutes of endless energy, or spin the wheel for free energy!",
+           lowEnergyTextAt, descriptionSize, textFontSize, true);
+    popup.adsButton = &AddGameButton(panel, art, "AdsButton", "ButtonOrange", {-pairButtonX, buttonsY},
+                                     pairButtonSize, "10 min", "IconAd");
+    popup.spinButton = &AddGameButton(panel, art, "SpinButton", "ButtonGreen", {pairButtonX, buttonsY},
+                                      pairButtonSize, "Spin");
+    AddCloseButton(panel, art, CloseCorner(lowEnergySize)).onClick.AddListener([&popup] { popup.Close(); });
+}
+
+// The amount of sector `k` on the wheel, upright when the sector is under the pointer.
+void AddSectorAmount(engine::Transform& wheel, const SpriteLibrary& art, int k, int energy) {
+    const float degrees = WheelArt::SectorDegrees(k); // clockwise from up
+    const float angle = degrees * std::numbers::pi_v<float> / 180.0f;
+    const engine::Vector2 at{std::sin(angle) * amountRadius, std::cos(angle) * amountRadius};
+    engine::RectTransform& holder =
+        AddRect(wheel, "Sector" + std::to_string(k), {0.5f, 0.5f}, {0.5f, 0.5f}, at, amountSize);
+    holder.SetLocalRotation(engine::Quaternion::AboutZ(-degrees));
+    AddCaption(holder, "Amount", std::to_string(energy), {0.0f, 30.0f}, {amountSize.x, 100.0f}, 80);
+    AddPicture(holder, "Energy", art.Get("IconEnergy"), {0.0f, -50.0f}, {72.0f, 72.0f}).preserveAspect = true;
+}
+
+void BuildSpinWheel(engine::Transform& screen, const SpriteLibrary& art) {
+    PopupFrame frame = AddPopupFrame(screen, art, "SpinPopup", wheelBackdrop);
+    auto& popup = frame.object->AddComponent<game::SpinPopup>();
+    AttachPopup(popup, frame);
+    engine::Transform& body = *frame.body;
+    AddRibbon(body, art, "Lucky Wheel", wheelTitleAt, wheelTitleWidth);
+    AddPicture(body, "Glow", art.Get("Shine"), wheelAt, {wheelSize * 1.45f, wheelSize * 1.45f}).color =
+        engine::Color::White().WithAlpha(0.45f);
+    engine::Image& wheel = AddPicture(body, "Wheel", art.Get("SpinWheel"), wheelAt, {wheelSize, wheelSize});
+    popup.rewards.assign(wheelRewards.begin(), wheelRewards.end());
+    for (int k = 0; k < game::SpinPopup::sectorCount; ++k)
+        AddSectorAmount(wheel.transform(), art, k,
+                        wheelRewards[static_cast<std::size_t>(k % wheelRewards.size())]);
+    popup.spinBody = &wheel.transform();
+    const float pointerY = wheelAt.y + WheelArt::WheelRadius * wheelScale + pointerSize.y * 0.5f - 60.0f;
+    AddPicture(body, "Pointer", art.Get("SpinPointer"), {0.0f, pointerY}, pointerSize);
+    popup.spinButton =
+        &AddGameButton(body, art, "SpinButton", "ButtonGreen", spinButtonAt, spinButtonSize, "Spin!");
+    AddCloseButton(body, art, wheelCloseAt).onClick.AddListener([&popup] { popup.Close(); });
+}
+
 } // namespace
 
 void BuildRewardScreens(engine::Engine& engine) {
@@ -108,6 +183,8 @@ void BuildRewardScreens(engine::Engine& engine) {
     engine::Canvas& dialogs = AddScreenCanvas(engine.world(), "RewardDialogs", rewardCanvasOrder);
     BuildCongratulation(dialogs.transform(), art);
     BuildBoostOffer(dialogs.transform(), art);
+    BuildLowEnergy(dialogs.transform(), art);
+    BuildSpinWheel(dialogs.transform(), art); // over the low-energy dialog, which opens it
     Start(engine.Service<ProjectContext>(), {&dialogs});
 }
 

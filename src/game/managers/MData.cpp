@@ -61,6 +61,8 @@ void MData::AddTemporaryEnergy(int seconds) {
     const engine::DateTime now = engine().Clock().Now();
     const engine::DateTime from = std::max(now, TheTimeWhenTheEnergyRunsOut.Value());
     TheTimeWhenTheEnergyRunsOut.SetValue(from.AddSeconds(seconds));
+    // At once rather than at the next tick: a throw right after the reward must not find the window shut.
+    EndlessEnergy.SetValue(now < TheTimeWhenTheEnergyRunsOut.Value());
 }
 
 double MData::GetDifferenceInSeconds(engine::DateTime from, engine::DateTime to) {

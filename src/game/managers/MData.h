@@ -60,7 +60,8 @@ public:
     engine::ReactiveCommand<> RestartGame;
     engine::ReactiveCommand<NominalType> MergeMoneyCommand;
 
-    // Extends the endless-energy window by `seconds` from the later of now and its current end.
+    // Extends the endless-energy window by `seconds` from the later of now and its current end, and sets
+    // EndlessEnergy to match at once.
     void AddTemporaryEnergy(int seconds);
     // (to - from) in seconds, fractions included.
     static double GetDifferenceInSeconds(engine::DateTime from, engine::DateTime to);
