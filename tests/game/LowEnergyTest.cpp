@@ -1,5 +1,6 @@
 #include "game/RewardScreens.h"
 
+#include "app/RewardAutoPlayer.h"
 #include "app/scenes/BoardBuilder.h"
 #include "engine/ui/Button.h"
 #include "game/managers/MGame.h"
@@ -112,6 +113,31 @@ TEST_F(OutOfEnergy, TheSpinButtonOpensTheWheelAndClosesTheDialogWithoutEnergy) {
     EXPECT_FALSE(Dialog().IsOpen());
     EXPECT_EQ(Data().Energy.Value(), 0);
     EXPECT_EQ(Data().TheTimeWhenTheEnergyRunsOut.Value(), window);
+}
+
+TEST_F(OutOfEnergy, TheTestPlayerTakesTheAdvertisementOnEvenVisitsAndTheWheelOnOddOnes) {
+    app::AddRewardAutoPlayer(game.Engine());
+    ASSERT_TRUE(WaitForAd());
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE(visit);
+        const int adsSeen = Data().NumberShowRewarded.Value();
+        ASSERT_FALSE(Throw());
+        ASSERT_TRUE(Dialog().IsOpen());
+        ASSERT_TRUE(RunUntil([&] { return !Dialog().IsOpen() && !Get<game::SpinPopup>().IsOpen(); }));
+        if (visit % 2 == 0) {
+            EXPECT_EQ(Data().NumberShowRewarded.Value(), adsSeen + 1);
+            EXPECT_TRUE(Data().EndlessEnergy.Value());
+            EXPECT_EQ(Data().Energy.Value(), 0);
+        } else {
+            EXPECT_EQ(Data().NumberShowRewarded.Value(), adsSeen);
+            EXPECT_GT(Data().Energy.Value(), 0) << "the wheel's energy";
+        }
+        // Out of energy again for the next visit.
+        Data().Energy.SetValue(0);
+        Data().TheTimeWhenTheEnergyRunsOut.SetValue(game.Clock().Now().AddSeconds(-5));
+        game.RunSeconds(1.5f);
+        ASSERT_TRUE(WaitForAd());
+    }
 }
 
 class OutOfEnergyWithRefusedAds : public OutOfEnergy {

@@ -1,6 +1,7 @@
 #include "app/scenes/RewardScreens.h"
 
 #include "app/ProjectContext.h"
+#include "app/RewardAutoPlayer.h"
 #include "app/art/Palette.h"
 #include "app/art/SpriteLibrary.h"
 #include "app/art/WheelArt.h"
@@ -8,6 +9,7 @@
 #include "app/scenes/UiParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -186,6 +188,9 @@ void BuildRewardScreens(engine::Engine& engine) {
     BuildLowEnergy(dialogs.transform(), art);
     BuildSpinWheel(dialogs.transform(), art); // over the low-energy dialog, which opens it
     Start(engine.Service<ProjectContext>(), {&dialogs});
+    const auto* options = engine.TryService<engine::CommandLine>();
+    if (options && options->HasFlag("--autoplay"))
+        AddRewardAutoPlayer(engine);
 }
 
 } // namespace app
