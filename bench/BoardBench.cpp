@@ -1,12 +1,12 @@
-// A full frame of the game (physics, the items' components, the HUD, the headless render) with 60, 150 and
-// 300 items lying on the board, next to Box2D stepping the same bodies alone. Reports the median and the 99th
-// percentile of each, per frame of one physics step, for the pile at rest (bodies asleep) and kept awake,
-// and the median of the frame's render phase alone (the headless renderer draws in software).
+// A frame of the game on the open board with 60, 150, 300 and 600 items lying on it, awake, next to Box2D
+// stepping the same bodies alone: the physics and logic of the frame (every phase but the render) against
+// the Box2D step, as medians and their ratio, and the render of the same frame (the headless renderer draws
+// in software) on its own.
 //
 // The items are the board's special coins (alternating bonus and doubling coins): full items with every
 // component of a money item, whose contacts never merge and never end the round, so the count stays what it
-// is named. 300 of them do not fit the box and the screen: the screen's side walls are raised so that the
-// pile stands in one column above the box.
+// is named. From 300 on they do not fit the box and the screen: the screen's side walls are raised so that
+// the pile stands in one column above the box.
 #include "app/Game.h"
 #include "app/ProjectContext.h"
 #include "engine/core/Engine.h"
@@ -20,8 +20,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/Font.h"
 #include "game/game/MoneyTrigger.h"
+#include "game/managers/MGame.h"
 #include "game/managers/MPopup.h"
 #include "game/ui/GameBoard.h"
+#include "game/ui/popups/ChapterPopup.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -62,9 +64,9 @@ struct TempFolder {
     std::filesystem::path path;
 };
 
-// The game started headless, the board open with `count` items resting on it.
+// The game started headless, past the chapter screen to the board in play, with `count` items resting on it.
 struct GameScene {
-    GameScene(int count, bool sleeping) {
+    explicit GameScene(int count) {
         engine = std::make_unique<Engine>(1);
         auto& screen = engine->EmplaceService<Screen>();
         screen.SetWindowSize(Application::headlessWidth, Application::headlessHeight);
@@ -75,11 +77,18 @@ struct GameScene {
         for (int i = 0; i < 600 && engine->Scenes().ActiveSceneName() != "Main"; ++i)
             engine->Step(step);
         engine->Step(step);
-        board =
-            engine->Service<app::ProjectContext>().Container().Resolve<game::MPopup>().Get<game::GameBoard>();
+        auto& container = engine->Service<app::ProjectContext>().Container();
+        auto& popups = container.Resolve<game::MPopup>();
+        // What the chapter screen's continue button does: the board opens in play.
+        if (popups.Get<game::ChapterPopup>())
+            popups.Close<game::ChapterPopup>(0.0f);
+        popups.Open<game::GameBoard>(0.0f);
+        container.Resolve<game::MGame>().IsGameMode.SetValue(true);
+        engine->Step(step);
+        board = popups.Get<game::GameBoard>();
         if (!board)
             throw std::runtime_error("the board did not start");
-        engine->Service<Physics2D>().SetAllowSleeping(sleeping);
+        engine->Service<Physics2D>().SetAllowSleeping(false);
         for (const char* side : {"LeftSide", "RightSide"}) {
             auto* edge = engine->world().Find(side)->GetComponent<EdgeCollider2D>();
             std::vector<Vector2> points = edge->Points();
@@ -89,12 +98,6 @@ struct GameScene {
         Spawn(count);
         for (float t = 0.0f; t < settleSeconds; t += step)
             engine->Step(step);
-        // The render phase is timed by a handler just before it and one after the renderer's own.
-        engine->AddPhaseHandler(FramePhase::LateUpdate, [this] { renderStart = Clock::now(); });
-        engine->AddPhaseHandler(FramePhase::Render, [this] {
-            lastRender = std::chrono::duration<double, std::micro>(Clock::now() - renderStart).count();
-        });
-        renderer->drawEveryFrame = true;
     }
     ~GameScene() { engine.reset(); }
 
@@ -122,8 +125,6 @@ struct GameScene {
     std::unique_ptr<Engine> engine;
     Renderer* renderer = nullptr;
     game::GameBoard* board = nullptr;
-    Clock::time_point renderStart;
-    double lastRender = 0.0; // microseconds, of the last frame
 };
 
 // Copies every collider of the scene, at its pose now, into a Box2D world of its own.
@@ -162,10 +163,10 @@ private:
 };
 
 struct Box2DScene {
-    Box2DScene(GameScene& scene, bool sleeping) : world(b2Vec2(0.0f, 0.0f)) {
+    explicit Box2DScene(GameScene& scene) : world(b2Vec2(0.0f, 0.0f)) {
         const Vector2 gravity = scene.engine->Service<Physics2D>().Gravity();
         world.SetGravity({gravity.x, gravity.y});
-        world.SetAllowSleeping(sleeping);
+        world.SetAllowSleeping(false);
         for (GameObject* root : scene.engine->world().Roots())
             for (Collider2D* collider : root->GetComponentsInChildren<Collider2D>()) {
                 Rigidbody2D* rigidbody = collider->AttachedRigidbody();
@@ -201,36 +202,49 @@ double Percentile(std::vector<double> samples, double fraction) {
     return samples[index];
 }
 
-// Runs a game frame and a Box2D step in turns, so that both see the same load of the machine.
-void GameFrameNextToBox2DAlone(benchmark::State& state) {
+double Microseconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::micro>(to - from).count();
+}
+
+// Runs a game frame (not drawn), a Box2D step and the render of the frame in turns, so that all three see the
+// same load of the machine.
+void BoardFrameNextToBox2DAlone(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    const bool sleeping = state.range(1) != 0;
-    GameScene scene(count, sleeping);
-    Box2DScene alone(scene, sleeping);
+    GameScene scene(count);
+    Box2DScene alone(scene);
+    scene.renderer->drawEveryFrame = false;
     std::vector<double> frames;
     std::vector<double> steps;
     std::vector<double> renders;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         scene.engine->Step(step);
-        const Clock::time_point middle = Clock::now();
+        const Clock::time_point stepped = Clock::now();
         alone.world.Step(step, 8, 3);
-        const Clock::time_point end = Clock::now();
-        frames.push_back(std::chrono::duration<double, std::micro>(middle - start).count());
-        steps.push_back(std::chrono::duration<double, std::micro>(end - middle).count());
-        renders.push_back(scene.lastRender);
+        const Clock::time_point simulated = Clock::now();
+        scene.renderer->DrawFrame();
+        const Clock::time_point drawn = Clock::now();
+        frames.push_back(Microseconds(start, stepped));
+        steps.push_back(Microseconds(stepped, simulated));
+        renders.push_back(Microseconds(simulated, drawn));
     }
+    const double frame = Percentile(frames, 0.5);
+    const double box2d = Percentile(steps, 0.5);
     state.counters["items"] = scene.Items();
-    state.counters["frame_median_us"] = Percentile(frames, 0.5);
-    state.counters["frame_p99_us"] = Percentile(frames, 0.99);
+    state.counters["logic_median_us"] = frame;
+    state.counters["logic_p99_us"] = Percentile(frames, 0.99);
+    state.counters["box2d_median_us"] = box2d;
+    state.counters["logic_per_box2d"] = box2d > 0.0 ? frame / box2d : 0.0;
     state.counters["render_median_us"] = Percentile(renders, 0.5);
-    state.counters["box2d_median_us"] = Percentile(steps, 0.5);
-    state.counters["box2d_p99_us"] = Percentile(steps, 0.99);
+    state.counters["render_p99_us"] = Percentile(renders, 0.99);
 }
 
-BENCHMARK(GameFrameNextToBox2DAlone)
-    ->ArgNames({"items", "sleeping"})
-    ->ArgsProduct({{60, 150, 300}, {1, 0}})
+BENCHMARK(BoardFrameNextToBox2DAlone)
+    ->ArgName("items")
+    ->Arg(60)
+    ->Arg(150)
+    ->Arg(300)
+    ->Arg(600)
     ->Iterations(400)
     ->Unit(benchmark::kMillisecond);
 

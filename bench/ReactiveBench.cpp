@@ -22,8 +22,11 @@ BENCHMARK(PropertyNotifiesOneSubscriber);
 void PropertySetWithoutChange(benchmark::State& state) {
     engine::ReactiveProperty<int> property(1);
     property.Subscribe([](int value) { benchmark::DoNotOptimize(value); });
+    int same = 1;
     for (auto _ : state) {
-        property.SetValue(1);
+        benchmark::DoNotOptimize(same); // read anew each time, so the set cannot be dropped
+        property.SetValue(same);
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(PropertySetWithoutChange);

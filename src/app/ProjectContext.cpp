@@ -15,7 +15,6 @@
 #include "game/managers/pool/SpawnPoolInstaller.h"
 #include "sdk/base/KovalinthSDK.h"
 
-#include <map>
 
 namespace app {
 
@@ -23,19 +22,9 @@ namespace {
 
 constexpr float musicVolume = 0.8f; // under the effects
 
-// The clips of the sound bank by name, each made once for this run.
+// The clips of the sound bank by name, shared by every run of the process.
 game::SoundSettings::ClipSource BankClips() {
-    auto made = std::make_shared<std::map<std::string, std::shared_ptr<const engine::AudioClip>>>();
-    return [made](const std::string& name) -> std::shared_ptr<const engine::AudioClip> {
-        if (auto found = made->find(name); found != made->end())
-            return found->second;
-        const engine::PcmClip* pcm = SoundBank::Shared().Find(name);
-        if (!pcm)
-            return nullptr;
-        auto clip = std::make_shared<const engine::AudioClip>(name, pcm->samples, pcm->rate, pcm->channels);
-        made->emplace(name, clip);
-        return clip;
-    };
+    return [](const std::string& name) { return SoundBank::SharedClip(name); };
 }
 
 // The two sources of the project-wide object: effects, and the looping music that starts on the theme.

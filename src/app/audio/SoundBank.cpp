@@ -4,6 +4,8 @@
 #include "engine/audio/Synth.h"
 
 #include <cassert>
+#include <future>
+#include <map>
 
 namespace app {
 
@@ -183,11 +185,16 @@ PcmClip MakeTheme() {
     for (SequenceNote& note : shimmer.notes)
         note.midiNote += 12.0f;
 
+    // The echoed voices are rendered on a thread of their own, beside the dry ones.
+    auto echoed = std::async(std::launch::async, [&] {
+        engine::StereoSignal signal = engine::Sequencer::Render({melody, shimmer, arp}, Tempo, Beats);
+        float echoSeconds = 0.75f * 60.0f / Tempo; // a dotted eighth
+        Synth::Echo(signal.left, echoSeconds, 0.3f, true);
+        Synth::Echo(signal.right, echoSeconds * 1.33f, 0.3f, true);
+        return signal;
+    });
     engine::StereoSignal dry = engine::Sequencer::Render({padLeft, padRight, bass, shaker}, Tempo, Beats);
-    engine::StereoSignal wet = engine::Sequencer::Render({melody, shimmer, arp}, Tempo, Beats);
-    float echoSeconds = 0.75f * 60.0f / Tempo; // a dotted eighth
-    Synth::Echo(wet.left, echoSeconds, 0.3f, true);
-    Synth::Echo(wet.right, echoSeconds * 1.33f, 0.3f, true);
+    engine::StereoSignal wet = echoed.get();
     for (std::size_t i = 0; i < dry.left.size(); ++i) {
         dry.left[i] += wet.left[i];
         dry.right[i] += wet.right[i];
@@ -204,13 +211,14 @@ PcmClip MakeTheme() {
 } // namespace
 
 SoundBank::SoundBank() {
+    auto music = std::async(std::launch::async, MakeTheme); // the longest, beside the effects
     sounds[static_cast<std::size_t>(game::SoundType::SimpleClick)] = MakeClick();
     sounds[static_cast<std::size_t>(game::SoundType::OpenPopup)] = MakePopupWhoosh();
     sounds[static_cast<std::size_t>(game::SoundType::Spin)] = MakeSpinRatchet();
     sounds[static_cast<std::size_t>(game::SoundType::Merge)] = MakeMergeChime();
     sounds[static_cast<std::size_t>(game::SoundType::Explosion)] = MakeThump();
     coinDrop = MakeCoinDrop();
-    theme = MakeTheme();
+    theme = music.get();
 }
 
 const PcmClip& SoundBank::Sound(game::SoundType type) const {
@@ -223,26 +231,40 @@ const PcmClip& SoundBank::Music(game::MusicType type) const {
     return type == game::MusicType::Theme ? theme : silence;
 }
 
-const SoundBank& SoundBank::Shared() {
-    static const SoundBank bank;
-    return bank;
+std::shared_ptr<const engine::AudioClip> SoundBank::SharedClip(std::string_view name) {
+    using Clips = std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>>;
+    static const Clips clips = [] {
+        SoundBank bank;
+        Clips made;
+        for (const auto& [clipName, pcm] : bank.Named())
+            made.emplace(clipName, std::make_shared<const engine::AudioClip>(std::string(clipName),
+                                                                             std::move(pcm->samples),
+                                                                             pcm->rate, pcm->channels));
+        return made;
+    }();
+    auto found = clips.find(name);
+    return found != clips.end() ? found->second : nullptr;
 }
 
 const PcmClip* SoundBank::Find(std::string_view name) const {
-    using game::SoundType;
-    const std::pair<std::string_view, const PcmClip*> named[] = {
-        {"Click", &Sound(SoundType::SimpleClick)},
-        {"PopupWhoosh", &Sound(SoundType::OpenPopup)},
-        {"SpinRatchet", &Sound(SoundType::Spin)},
-        {"MergeChime", &Sound(SoundType::Merge)},
-        {"Thump", &Sound(SoundType::Explosion)},
-        {"CoinDrop", &coinDrop},
-        {"Theme", &theme},
-    };
-    for (const auto& [clipName, clip] : named)
+    for (const auto& [clipName, clip] : const_cast<SoundBank&>(*this).Named())
         if (clipName == name)
             return clip;
     return nullptr;
+}
+
+std::array<std::pair<std::string_view, PcmClip*>, 7> SoundBank::Named() {
+    using game::SoundType;
+    auto sound = [this](SoundType type) { return &sounds[static_cast<std::size_t>(type)]; };
+    return {{
+        {"Click", sound(SoundType::SimpleClick)},
+        {"PopupWhoosh", sound(SoundType::OpenPopup)},
+        {"SpinRatchet", sound(SoundType::Spin)},
+        {"MergeChime", sound(SoundType::Merge)},
+        {"Thump", sound(SoundType::Explosion)},
+        {"CoinDrop", &coinDrop},
+        {"Theme", &theme},
+    }};
 }
 
 } // namespace app

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/PcmClip.h"
 #include "game/managers/SoundType.h"
 
 #include <array>
+#include <memory>
 #include <string_view>
+#include <utility>
 
 namespace app {
 
@@ -15,8 +18,9 @@ class SoundBank {
 public:
     SoundBank();
 
-    // The bank of the process, made on first use: synthesising takes a good part of a second.
-    static const SoundBank& Shared();
+    // The clip of that name as the process's one audio clip of it, or nullptr. The bank is synthesised on
+    // first use and its samples move into the clips: each is held once.
+    static std::shared_ptr<const engine::AudioClip> SharedClip(std::string_view name);
 
     // An empty clip for SoundType::None.
     const engine::PcmClip& Sound(game::SoundType type) const;
@@ -27,6 +31,9 @@ public:
     const engine::PcmClip* Find(std::string_view name) const;
 
 private:
+    // Every clip under its name.
+    std::array<std::pair<std::string_view, engine::PcmClip*>, 7> Named();
+
     std::array<engine::PcmClip, 6> sounds; // by SoundType value
     engine::PcmClip coinDrop;
     engine::PcmClip theme;

@@ -38,7 +38,8 @@ struct WavBuffer {
 
 } // namespace
 
-// The clip's sound in one device format, as a chunk that points into `bytes`.
+// The clip's sound in one device format, as a chunk that points into `bytes`, or into the clip's own samples
+// when the device takes them as they are.
 // A conversion that failed is kept too (`ready` false), so it is logged once.
 struct AudioClip::Converted {
     AudioDeviceFormat device;
@@ -91,14 +92,17 @@ Mix_Chunk* AudioClip::ChunkFor(const AudioDeviceFormat& device) const {
         converted = std::make_unique<Converted>();
         converted->device = device;
         const auto* data = reinterpret_cast<const std::uint8_t*>(samples.data());
-        converted->ready = ConvertPcm(data, samples.size() * sizeof(std::int16_t),
-                                      {sampleRate, AUDIO_S16SYS, channels}, device, converted->bytes);
+        const std::size_t size = samples.size() * sizeof(std::int16_t);
+        const AudioDeviceFormat own{sampleRate, AUDIO_S16SYS, channels};
+        // In the device's own format the chunk plays the samples themselves (the mixer only reads them).
+        const bool asIs = own == device;
+        converted->ready = asIs || ConvertPcm(data, size, own, device, converted->bytes);
         if (!converted->ready)
             Log::Error("[Audio]: couldn't convert clip \"{}\" to the device format: {}", name,
                        SDL_GetError());
         converted->chunk.allocated = 0;
-        converted->chunk.abuf = converted->bytes.data();
-        converted->chunk.alen = static_cast<Uint32>(converted->bytes.size());
+        converted->chunk.abuf = asIs ? const_cast<std::uint8_t*>(data) : converted->bytes.data();
+        converted->chunk.alen = static_cast<Uint32>(asIs ? size : converted->bytes.size());
         converted->chunk.volume = MIX_MAX_VOLUME;
     }
     return converted->ready ? &converted->chunk : nullptr;

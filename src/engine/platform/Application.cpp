@@ -11,10 +11,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/Font.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <thread>
 
 namespace engine {
 
@@ -154,12 +156,12 @@ void Application::WaitForFramePeriod(Uint64 frameStart) const {
         return;
     Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 end = frameStart + frequency / static_cast<Uint64>(rate);
-    // Sleep while more than 2 ms remain (the sleep may overshoot by about 1 ms), then spin.
-    for (Uint64 now = SDL_GetPerformanceCounter(); now < end; now = SDL_GetPerformanceCounter()) {
-        double remainingMs = static_cast<double>(end - now) * 1000.0 / static_cast<double>(frequency);
-        if (remainingMs > 2.0)
-            SDL_Delay(static_cast<Uint32>(remainingMs - 1.0));
-    }
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (now >= end)
+        return;
+    // The system's sleep wakes within a fraction of a millisecond: no need to spin for the rest.
+    double remainingSeconds = static_cast<double>(end - now) / static_cast<double>(frequency);
+    std::this_thread::sleep_for(std::chrono::duration<double>(remainingSeconds));
 }
 
 int Application::Main(CommandLine options, const std::string& windowTitle,

@@ -19,6 +19,9 @@ namespace engine {
 
 namespace {
 
+// Quads turned less than this draw as upright: the angle of an unrotated quad comes out a hair off zero.
+constexpr double uprightDegrees = 0.01;
+
 SDL_Color ToSdl(Color color) {
     auto channel = [](float value) {
         return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -283,8 +286,22 @@ void Renderer::DrawQuad(const ScreenSpace& space, Rect local, const std::shared_
             return;
     }
     SDL_Color tint = ToSdl(color);
+    bool opaque = tint.a == 255 && (!sheet || sheet->Opaque());
+    // A quad drawn square to the screen takes the plain copy, far cheaper in software than the rotated one.
+    bool upright = !mirrored && std::abs(angle) < uprightDegrees;
+    if (!sheet && upright) {
+        SDL_SetRenderDrawBlendMode(sdl.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl.get(), tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRectF(sdl.get(), &destination);
+        return;
+    }
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (upright) {
+        SDL_RenderCopyF(sdl.get(), texture, &pixels, &destination);
+        return;
+    }
     // Software rotation with smoothing costs three times as much as without; headless frames skip it.
     bool roughRotation = software && std::fmod(angle, 90.0) != 0.0;
     if (roughRotation)

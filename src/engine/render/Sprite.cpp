@@ -3,8 +3,26 @@
 #include "engine/log/Log.h"
 
 #include <cassert>
+#include <cstdint>
 
 namespace engine {
+
+namespace {
+
+bool EveryPixelOpaque(const SDL_Surface& surface) {
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32)
+        return false;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        for (int x = 0; x < surface.w; ++x)
+            if (row[x * 4 + 3] != 255)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
 
 SpriteSheet::SpriteSheet(SurfacePtr surface) : pixels(std::move(surface)) {
     assert(pixels && "SpriteSheet needs a surface; use Sprite::FromSurface for one that may be missing");
@@ -16,6 +34,7 @@ SpriteSheet::SpriteSheet(SurfacePtr surface) : pixels(std::move(surface)) {
             Log::Error("[Sprite]: couldn't convert a {}x{} surface to RGBA32: {}", pixels->w, pixels->h,
                        SDL_GetError());
     }
+    opaque = EveryPixelOpaque(*pixels);
 }
 
 Sprite::Sprite(std::shared_ptr<const SpriteSheet> sheetValue, SDL_Rect rectValue, float pixelsPerUnitValue,

@@ -15,11 +15,14 @@ public:
     explicit SpriteSheet(SurfacePtr surface);
 
     SDL_Surface* Surface() const { return pixels.get(); }
+    // Whether every pixel is fully opaque: such a sheet draws without blending.
+    bool Opaque() const { return opaque; }
     int Width() const { return pixels ? pixels->w : 0; }
     int Height() const { return pixels ? pixels->h : 0; }
 
 private:
     SurfacePtr pixels;
+    bool opaque = false;
 };
 
 // Widths of the fixed edges of a 9-slice sprite, in sprite pixels.

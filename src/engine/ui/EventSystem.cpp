@@ -67,6 +67,14 @@ Graphic* EventSystem::Raycast(Vector2 screenPoint) const {
     return nullptr;
 }
 
+Graphic* EventSystem::RaycastTarget() const {
+    if (hoveredFrame != engine->time().frameCount) {
+        hovered.Set(Raycast(input->PointerPosition()));
+        hoveredFrame = engine->time().frameCount;
+    }
+    return hovered.Get();
+}
+
 template <typename Handler> ObjectRef<GameObject> EventSystem::FindTarget(GameObject* from) {
     for (Transform* t = from ? &from->transform() : nullptr; t; t = t->Parent())
         if (!EnabledHandlers<Handler>(t->gameObject()).empty())
@@ -93,8 +101,11 @@ void EventSystem::Process() {
     data.worldPosition = camera->ScreenToWorld(data.position);
     data.delta = input->PointerDelta();
 
-    Graphic* hit = Raycast(data.position);
-    hovered.Set(hit);
+    // A still pointer needs no raycast: nothing is sent unless it moves, is pressed or released.
+    if (data.delta == Vector2{} && !input->PointerPressedThisFrame() && !input->PointerReleasedThisFrame())
+        return;
+    hoveredFrame = -1; // this frame's pointer, before any handler changes what lies under it
+    Graphic* hit = RaycastTarget();
     GameObject* over = hit ? &hit->gameObject() : nullptr;
 
     if (input->PointerPressedThisFrame()) {

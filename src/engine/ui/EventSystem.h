@@ -14,9 +14,10 @@ class GameObject;
 class Graphic;
 class Input;
 
-// Sends the primary pointer's presses, releases, clicks and drags to UI elements. Each frame, right after
-// `Input` has rolled, it finds the topmost raycast-target graphic under the pointer (the last hit in
-// `Canvas::GraphicsInDrawOrder`) and from it the nearest object up the hierarchy with an enabled handler:
+// Sends the primary pointer's presses, releases, clicks and drags to UI elements. In a frame in which the
+// pointer moves, is pressed or released, right after `Input` has rolled, it finds the topmost raycast-target
+// graphic under the pointer (the last hit in `Canvas::GraphicsInDrawOrder`; in other frames only when asked)
+// and from it the nearest object up the hierarchy with an enabled handler:
 // down goes to the object pressed, up to that same object, and a click when the release is over it too.
 // A control that is not interactable still takes its events (and ignores them): it covers what lies below.
 class EventSystem {
@@ -28,7 +29,7 @@ public:
     EventSystem& operator=(const EventSystem&) = delete;
 
     // The topmost raycast-target graphic under the pointer this frame, or nullptr.
-    Graphic* RaycastTarget() const { return hovered.Get(); }
+    Graphic* RaycastTarget() const;
     bool IsPointerOverUi() const { return RaycastTarget() != nullptr; }
     // The topmost raycast-target graphic at a window point (in the viewport), or nullptr.
     Graphic* Raycast(Vector2 screenPoint) const;
@@ -43,7 +44,8 @@ private:
     Engine* engine;
     const Input* input;
     const Camera* camera;
-    ObjectRef<Graphic> hovered;
+    mutable ObjectRef<Graphic> hovered;
+    mutable long hoveredFrame = -1; // the frame `hovered` was found in
     ObjectRef<GameObject> pressed;
     ObjectRef<GameObject> dragged;
     std::shared_ptr<const void> alive = std::make_shared<int>(0);
