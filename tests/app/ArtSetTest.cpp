@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,6 +57,25 @@ TEST(ArtSet, APictureAskedForIsReadyAtOnceAndAnUnknownNameFindsNothing) {
     EXPECT_EQ(art.Find("NoSuchPicture"), nullptr);
     EXPECT_TRUE(art.Contains("Picture0"));
     EXPECT_FALSE(art.Contains("NoSuchPicture"));
+}
+
+TEST(ArtSet, PicturesAfterTheFirstNeededOnesAreDrawnOnlyWhenAskedFor) {
+    std::atomic<int> draws = 0;
+    app::ArtCatalogue catalogue;
+    catalogue.Add("Early", [](engine::FontCache&) { return engine::PixelCanvas(2, 2); });
+    catalogue.DrawTheRestWhenFirstNeeded();
+    catalogue.Add("Late", [&draws](engine::FontCache&) {
+        ++draws;
+        return engine::PixelCanvas(3, 3);
+    });
+    app::ArtSet art(catalogue, 2);
+    ASSERT_NE(art.Find("Early"), nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the workers are done with the early one
+    EXPECT_EQ(draws, 0);
+    const engine::Sprite* late = art.Find("Late");
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->PixelRect().w, 3);
+    EXPECT_EQ(draws, 1);
 }
 
 } // namespace

@@ -18,6 +18,7 @@ namespace app {
 struct ArtPicture {
     std::string name;
     std::function<SlicedCanvas(engine::FontCache&)> draw;
+    bool inAdvance = true; // drawn from start-up on; false: only when first asked for
 };
 
 // The list of pictures of the art set, in the order they are drawn: the first screen's first. Adding a
@@ -28,11 +29,15 @@ public:
     void Add(std::string name, std::function<engine::PixelCanvas(engine::FontCache&)> draw);
     // A picture stretched by the interface, with the borders to keep.
     void AddSliced(std::string name, std::function<SlicedCanvas(engine::FontCache&)> draw);
+    // The pictures added from now on are drawn only when first asked for (large ones that a run may never
+    // show, such as later chapters' scenery); the ones before are drawn from start-up on.
+    void DrawTheRestWhenFirstNeeded() { inAdvance = false; }
 
     const std::vector<ArtPicture>& Pictures() const { return pictures; }
 
 private:
     std::vector<ArtPicture> pictures;
+    bool inAdvance = true;
 };
 
 } // namespace app

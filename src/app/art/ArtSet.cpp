@@ -15,6 +15,9 @@ ArtSet::ArtSet(const ArtCatalogue& catalogue, int workerCount) {
         assert(added && "ArtSet: two pictures of the catalogue share a name; give each its own");
         slots.push_back(std::move(slot));
     }
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        if (slots[i]->picture.inAdvance)
+            inAdvance.push_back(i);
     for (int i = 0; i < workerCount; ++i)
         workers.emplace_back([this] { Work(); });
 }
@@ -27,7 +30,7 @@ ArtSet::~ArtSet() {
 
 int ArtSet::WorkersForThisMachine() {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, 8);
+    return std::clamp(cores - 1, 1, 4);
 }
 
 const engine::Sprite* ArtSet::Find(const std::string& name) {
@@ -50,8 +53,8 @@ const engine::Sprite* ArtSet::Find(const std::string& name) {
 
 void ArtSet::Work() {
     engine::FontCache fonts;
-    for (std::size_t index = next++; index < slots.size() && !stopping; index = next++) {
-        Slot& slot = *slots[index];
+    for (std::size_t index = next++; index < inAdvance.size() && !stopping; index = next++) {
+        Slot& slot = *slots[inAdvance[index]];
         State waiting = State::Waiting;
         if (slot.state.compare_exchange_strong(waiting, State::Drawing))
             Draw(slot, fonts);

@@ -16,9 +16,10 @@
 namespace app {
 
 // The pictures of a catalogue as sprites, drawn side by side on worker threads in the catalogue's order from
-// the moment the set is made. Each picture becomes its sprite's surface as soon as it is drawn and its canvas
-// is freed. A picture asked for before a worker reached it is drawn at once on the asking thread; one that a
-// worker is drawing is waited for.
+// the moment the set is made (those the catalogue draws in advance; the others when first asked for). Each
+// picture becomes its sprite's surface as soon as it is drawn and its canvas is freed. A picture asked for
+// before a worker reached it is drawn at once on the asking thread; one that a worker is drawing is waited
+// for.
 class ArtSet {
 public:
     // `workers` threads, at least one. The names of the catalogue must be unique.
@@ -32,7 +33,8 @@ public:
     const engine::Sprite* Find(const std::string& name);
     bool Contains(const std::string& name) const { return byName.count(name) > 0; }
 
-    // Worker threads for a set made on this machine: all cores but the one the game runs on, at most eight.
+    // Worker threads for a set made on this machine: all cores but the one the game runs on, at most four
+    // (each holds the working canvases of its picture).
     static int WorkersForThisMachine();
 
 private:
@@ -49,6 +51,7 @@ private:
 
     std::vector<std::unique_ptr<Slot>> slots;
     std::unordered_map<std::string, Slot*> byName;
+    std::vector<std::size_t> inAdvance; // the slots the workers draw, in order
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stopping{false};
     std::mutex readyLock;

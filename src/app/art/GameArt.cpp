@@ -58,16 +58,8 @@ void AddEffects(ArtCatalogue& art) {
     art.Add("ParticleEnergy", [](FontCache&) { return BoardArt::DrawEnergyParticle(); });
 }
 
-// The chapter's box and background, its picture, list cards and upgrade icons.
-void AddChapter(ArtCatalogue& art, int chapter) {
-    const auto index = static_cast<std::size_t>(chapter);
-    art.Add("Background" + std::to_string(chapter), [index](FontCache&) {
-        return BoardArt::DrawBackground(Palette::Chapters[index], static_cast<int>(index));
-    });
-    art.Add("Box" + std::to_string(chapter),
-            [index](FontCache&) { return BoardArt::DrawBox(Palette::Chapters[index]); });
-    art.Add(ChapterArt::PictureName(chapter),
-            [chapter](FontCache& fonts) { return ChapterArt::DrawPicture(chapter, fonts); });
+// The chapter's list cards and upgrade icons.
+void AddChapterRows(ArtCatalogue& art, int chapter) {
     for (bool closed : {false, true})
         art.AddSliced(ChapterArt::CardName(chapter, closed), [chapter, closed](FontCache& fonts) {
             return ChapterArt::DrawCard(chapter, closed, fonts);
@@ -77,6 +69,18 @@ void AddChapter(ArtCatalogue& art, int chapter) {
                 [chapter, item](FontCache& fonts) { return ChapterArt::DrawItemIcon(chapter, item, fonts); });
 }
 
+// The chapter's background, box and picture: the large ones.
+void AddChapterScenery(ArtCatalogue& art, int chapter) {
+    const auto index = static_cast<std::size_t>(chapter);
+    art.Add("Background" + std::to_string(chapter), [index](FontCache&) {
+        return BoardArt::DrawBackground(Palette::Chapters[index], static_cast<int>(index));
+    });
+    art.Add("Box" + std::to_string(chapter),
+            [index](FontCache&) { return BoardArt::DrawBox(Palette::Chapters[index]); });
+    art.Add(ChapterArt::PictureName(chapter),
+            [chapter](FontCache& fonts) { return ChapterArt::DrawPicture(chapter, fonts); });
+}
+
 } // namespace
 
 ArtCatalogue GameArtCatalogue() {
@@ -84,14 +88,18 @@ ArtCatalogue GameArtCatalogue() {
     ArtCatalogue art;
     AddInterface(art);
     AddIcons(art);
-    AddChapter(art, 0);
+    AddChapterScenery(art, 0);
     AddMoney(art);
     AddEffects(art);
-    for (int chapter = 1; chapter < ChapterArt::Chapters; ++chapter)
-        AddChapter(art, chapter);
+    for (int chapter = 0; chapter < ChapterArt::Chapters; ++chapter)
+        AddChapterRows(art, chapter);
     SafeArt::AddTo(art);
     TrackArt::AddTo(art);
     WheelArt::AddTo(art);
+    // A new player is in the first chapter; a returning one asks for their own at once.
+    art.DrawTheRestWhenFirstNeeded();
+    for (int chapter = 1; chapter < ChapterArt::Chapters; ++chapter)
+        AddChapterScenery(art, chapter);
     return art;
 }
 

@@ -16,8 +16,9 @@ struct NamedArt {
     SliceInsets slice; // borders kept when stretched; zero for pictures drawn at their use size
 };
 
-// Every picture the game shows, in the order they are drawn at start-up. A new picture goes into one of the
-// sections of GameArt.cpp, or into a section of its own called from GameArtCatalogue(). Names:
+// Every picture the game shows, in the order they are drawn at start-up; the later chapters' scenery only
+// when first needed. A new picture goes into one of the sections of GameArt.cpp, or into a section of its own
+// called from GameArtCatalogue() before the scenery. Names:
 // - the nominals by member name: "Coin1" ... "Bill100", "CoinTop", "BonusCoin", "DoubleCoin";
 // - per chapter (0 to 4): "Box0" ... "Box4", "Background0" ... "Background4", the picture "Chapter0" ...,
 //   the list cards "ChapterCard0" ... and "ChapterCardClosed0" ..., the upgrade icons "Chapter0Item0" ...
