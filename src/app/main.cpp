@@ -7,9 +7,14 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
 
+#include <malloc.h>
+
 #include <iostream>
 
 int main(int argc, char** argv) {
+    // The art set's canvases come and go in blocks of megabytes on several threads: taken straight from the
+    // system, they go back to it when freed instead of staying in the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     engine::CommandLine options;
     if (std::optional<int> exitCode =
             engine::CommandLine::Read(argc, argv, app::ProgramFlags(), options, std::cout, std::cerr))
