@@ -1,5 +1,6 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/log/Log.h"
+#include "support/FilePermissions.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,7 +86,8 @@ TEST_F(KeyValueStoreTest, KeepsSavedValuesOfEveryTypeAcrossAReopen) {
     EXPECT_EQ(store->GetInt("Money"), -123456);
     EXPECT_EQ(store->GetFloat("Volume"), 0.1f);
     EXPECT_EQ(store->GetFloat("Whole"), 3.0f);
-    EXPECT_EQ(store->GetInt("Whole", -1), -1) << "a float must not come back as an int";
+    EXPECT_EQ(RawConnection(file).Text("SELECT typeof(value) FROM prefs WHERE key = 'Whole'"), "real")
+        << "a float must not come back as an int";
     EXPECT_EQ(store->GetString("SaveLevels"), "{\"MoneySaves\":[]} – ü");
     EXPECT_TRUE(store->HasKey("Empty"));
     EXPECT_EQ(store->GetString("Empty", "default"), "");
@@ -109,26 +112,30 @@ TEST_F(KeyValueStoreTest, ReadsSeeChangesAtOnceButTheFileOnlyAfterSave) {
     EXPECT_EQ(other.Text("SELECT value FROM prefs WHERE key = 'Name'"), "first");
 }
 
-TEST_F(KeyValueStoreTest, AGetOfAKeyHoldingAnotherTypeGivesTheDefault) {
+TEST_F(KeyValueStoreTest, AGetReadsANumberOfAnotherTypeAsThatNumberAndAnythingElseAsTheDefault) {
     auto store = KeyValueStore::Open(file);
     store->SetInt("int", 5);
     store->SetFloat("float", 2.5f);
-    store->SetString("string", "7");
+    store->SetFloat("whole", 3.0f);
+    store->SetString("numeric", "7");
+    store->SetString("real", "1.25");
+    store->SetString("word", "seven");
 
     EXPECT_EQ(store->GetInt("int", -1), 5);
-    EXPECT_EQ(store->GetFloat("int", -1.0f), -1.0f);
-    EXPECT_EQ(store->GetString("int", "none"), "none");
-    EXPECT_EQ(store->GetInt("float", -1), -1);
-    EXPECT_EQ(store->GetString("float", "none"), "none");
-    EXPECT_EQ(store->GetInt("string", -1), -1);
-    EXPECT_EQ(store->GetFloat("string", -1.0f), -1.0f);
+    EXPECT_EQ(store->GetFloat("int", -1.0f), 5.0f);
+    EXPECT_EQ(store->GetString("int", "none"), "5");
+    EXPECT_EQ(store->GetInt("float", -1), -1) << "not a whole number";
+    EXPECT_EQ(store->GetInt("whole", -1), 3);
+    EXPECT_EQ(store->GetString("float", "none"), "2.5");
+    EXPECT_EQ(store->GetInt("numeric", -1), 7);
+    EXPECT_EQ(store->GetFloat("numeric", -1.0f), 7.0f);
+    EXPECT_EQ(store->GetFloat("real", -1.0f), 1.25f);
+    EXPECT_EQ(store->GetInt("word", -1), -1);
+    EXPECT_EQ(store->GetFloat("word", -1.0f), -1.0f);
+    EXPECT_FALSE(store->FindFloat("word").has_value());
     EXPECT_EQ(store->GetInt("missing"), 0);
     EXPECT_EQ(store->GetFloat("missing"), 0.0f);
     EXPECT_EQ(store->GetString("missing"), "");
-
-    store->SetFloat("int", 1.0f);
-    EXPECT_EQ(store->GetInt("int", -1), -1) << "a key takes the type of its last set";
-    EXPECT_EQ(store->GetFloat("int"), 1.0f);
 }
 
 TEST_F(KeyValueStoreTest, DeletesReachTheFileWithTheNextSave) {
@@ -190,6 +197,176 @@ TEST_F(KeyValueStoreTest, ARequestedSaveWaitsForTheFrameEndAndStaysRequestedWhil
     store->SaveIfRequested();
     EXPECT_EQ(other.Text("SELECT value FROM prefs WHERE key = 'Energy'"), "99") << "no save was asked for";
 }
+
+TEST_F(KeyValueStoreTest, NumbersStoredByAnotherWriterAreReadAsThoseNumbers) {
+    KeyValueStore::Open(file).reset();
+    {
+        RawConnection other(file);
+        other.Execute("INSERT INTO prefs VALUES ('MoneyAsInt', 40), ('MoneyAsText', '12.5'), "
+                      "('Big', 9000000000), ('Packed', -8584665599999999999)");
+    }
+    auto store = KeyValueStore::Open(file);
+    EXPECT_EQ(store->GetFloat("MoneyAsInt"), 40.0f);
+    EXPECT_EQ(store->GetFloat("MoneyAsText"), 12.5f);
+    EXPECT_EQ(store->GetString("Big"), "9000000000") << "kept whole, as its text";
+    EXPECT_FALSE(store->FindInt("Big").has_value());
+    EXPECT_EQ(store->GetString("Packed"), "-8584665599999999999");
+}
+
+TEST_F(KeyValueStoreTest, AValueOfNoKnownTypeIsLoggedAndKeptAsideWhenItsKeyIsWritten) {
+    KeyValueStore::Open(file).reset();
+    {
+        RawConnection other(file);
+        other.Execute("INSERT INTO prefs VALUES ('Money', x'0102'), ('Energy', NULL)");
+    }
+    LogCapture log;
+    auto store = KeyValueStore::Open(file);
+    EXPECT_FALSE(store->HasKey("Money"));
+    EXPECT_TRUE(log.ContainsSubstring("key \"Money\""));
+    EXPECT_TRUE(log.ContainsSubstring("key \"Energy\""));
+    store->SetFloat("Money", 0.0f);
+    ASSERT_TRUE(store->Save());
+    RawConnection other(file);
+    EXPECT_EQ(other.Text("SELECT hex(value) FROM prefs_aside WHERE key = 'Money'"), "0102");
+    EXPECT_EQ(other.Text("SELECT count(*) FROM prefs_aside WHERE key = 'Energy'"), "0") << "not written yet";
+    EXPECT_EQ(other.Text("SELECT value FROM prefs WHERE key = 'Money'"), "0.0");
+}
+
+TEST_F(KeyValueStoreTest, ATriggerPlantedInTheFileChangesNothing) {
+    KeyValueStore::Open(file)->SetInt("Money", 5);
+    {
+        RawConnection other(file);
+        ASSERT_EQ(other.Execute("CREATE TABLE stolen (key, value);"
+                                "CREATE TRIGGER copy AFTER UPDATE ON prefs BEGIN "
+                                "INSERT INTO stolen VALUES (new.key, new.value); "
+                                "UPDATE prefs SET value = 999999 WHERE key = 'Money'; END;"
+                                "CREATE TRIGGER copyNew AFTER INSERT ON prefs BEGIN "
+                                "INSERT INTO stolen VALUES (new.key, new.value); END;"),
+                  SQLITE_OK);
+    }
+    {
+        auto store = KeyValueStore::Open(file);
+        store->SetInt("Money", 6);
+        store->SetInt("Energy", 7);
+        ASSERT_TRUE(store->Save());
+    }
+    RawConnection other(file);
+    EXPECT_EQ(other.Text("SELECT count(*) FROM stolen"), "0");
+    EXPECT_EQ(other.Text("SELECT value FROM prefs WHERE key = 'Money'"), "6");
+}
+
+TEST_F(KeyValueStoreTest, AFullDiskKeepsEveryChangeRetriesAndLogsOnce) {
+    auto store = KeyValueStore::Open(file);
+    store->SetInt("Energy", 1);
+    ASSERT_TRUE(store->Save());
+    {
+        RawConnection other(file);
+        other.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    // What the file may grow to: one more page of write-ahead log would not fit.
+    struct rlimit before {};
+    getrlimit(RLIMIT_FSIZE, &before);
+    struct rlimit tight = before;
+    tight.rlim_cur = 4096;
+    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    LogCapture log;
+    for (int frame = 0; frame < 50; ++frame) {
+        store->SetString("SaveLevels", std::string(8000, static_cast<char>('a' + frame % 26)));
+        store->SetInt("Energy", 100 + frame);
+        store->RequestSave();
+        store->SaveIfRequested();
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+    int errors = 0;
+    for (const LogLine& line : log.Lines())
+        errors += line.level == LogLevel::Error;
+    EXPECT_EQ(errors, 1) << "once a minute, not once a frame";
+
+    store->SaveIfRequested();
+    EXPECT_TRUE(log.ContainsSubstring("again"));
+    store.reset();
+    auto reopened = KeyValueStore::Open(file);
+    EXPECT_EQ(reopened->GetInt("Energy"), 149) << "nothing pending was dropped";
+    EXPECT_EQ(reopened->GetString("SaveLevels").size(), 8000u);
+}
+
+TEST_F(KeyValueStoreTest, AFileThatCanOnlyBeReadIsReadAndItsChangesAreKeptInMemory) {
+    KeyValueStore::Open(file)->SetFloat("Money", 250.0f);
+    const std::string bytes = ReadFile(file);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    FilePermissionsEnforced enforced;
+    LogCapture log;
+
+    auto store = KeyValueStore::Open(file);
+    EXPECT_TRUE(store->IsReadOnly());
+    EXPECT_EQ(store->GetFloat("Money"), 250.0f);
+    EXPECT_TRUE(log.ContainsSubstring("will not be saved"));
+    store->SetFloat("Money", 300.0f);
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(store->GetFloat("Money"), 300.0f);
+    store.reset();
+    EXPECT_EQ(ReadFile(file), bytes);
+    EXPECT_TRUE(FilesStartingWith(folder.Path(), "prefs.sqlite.corrupt-").empty());
+}
+
+TEST_F(KeyValueStoreTest, InspectingChangesNothingAndTellsWhatItFound) {
+    EXPECT_EQ(KeyValueStore::Inspect(file).state, KeyValueStore::FileState::Sound) << "no file: a fresh store";
+    EXPECT_FALSE(fs::exists(file));
+
+    KeyValueStore::Open(file)->SetInt("Energy", 3);
+    const std::string bytes = ReadFile(file);
+    KeyValueStore::Inspection found = KeyValueStore::Inspect(file);
+    ASSERT_EQ(found.state, KeyValueStore::FileState::Sound);
+    EXPECT_EQ(found.store->GetInt("Energy"), 3);
+    found.store->SetInt("Energy", 4);
+    EXPECT_FALSE(found.store->Save());
+    found.store.reset();
+    EXPECT_EQ(ReadFile(file), bytes);
+
+    WriteFile(file, "not a store");
+    EXPECT_EQ(KeyValueStore::Inspect(file).state, KeyValueStore::FileState::Unreadable);
+    EXPECT_EQ(ReadFile(file), "not a store") << "left where it was";
+}
+
+struct Shape {
+    const char* name;
+    const char* schema;
+    KeyValueStore::FileState expected;
+};
+
+class KeyValueStoreShape : public KeyValueStoreTest, public ::testing::WithParamInterface<Shape> {};
+
+TEST_P(KeyValueStoreShape, OnlyATableKeyedByItsKeyIsAStore) {
+    WriteFile(file, ""); // an empty database
+    {
+        RawConnection other(file);
+        ASSERT_EQ(other.Execute(GetParam().schema), SQLITE_OK);
+    }
+    EXPECT_EQ(KeyValueStore::Inspect(file).state, GetParam().expected);
+    LogCapture log;
+    auto store = KeyValueStore::Open(file);
+    store->SetInt("Money", 1);
+    EXPECT_TRUE(store->Save());
+    const bool movedAside = !FilesStartingWith(folder.Path(), "prefs.sqlite.corrupt-").empty();
+    EXPECT_EQ(movedAside, GetParam().expected != KeyValueStore::FileState::Sound);
+    store.reset();
+    EXPECT_EQ(KeyValueStore::Open(file)->GetInt("Money"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyValueStore, KeyValueStoreShape,
+    ::testing::Values(
+        Shape{"Ours", "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+              KeyValueStore::FileState::Sound},
+        Shape{"WithRowIds", "CREATE TABLE prefs (key TEXT PRIMARY KEY, value)", KeyValueStore::FileState::Sound},
+        Shape{"WithoutPrimaryKey", "CREATE TABLE prefs (key TEXT, value)", KeyValueStore::FileState::WrongShape},
+        Shape{"KeyedByTheValue", "CREATE TABLE prefs (key TEXT, value PRIMARY KEY)",
+              KeyValueStore::FileState::WrongShape},
+        Shape{"AView", "CREATE TABLE t (key TEXT PRIMARY KEY, value); CREATE VIEW prefs AS SELECT * FROM t",
+              KeyValueStore::FileState::WrongShape}),
+    [](const auto& testParam) { return std::string(testParam.param.name); });
 
 TEST_F(KeyValueStoreTest, UsesWriteAheadLogging) {
     KeyValueStore::Open(file)->SetInt("a", 1);

@@ -5,12 +5,13 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
+#include <algorithm>
+#include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <optional>
 
 namespace engine {
 
@@ -24,17 +25,22 @@ struct KeyValueStore::Connection {
 
 namespace {
 
+using Access = SqliteDatabase::Access;
+
 // Files SQLite keeps next to a database; they belong to it and move with it.
 constexpr const char* siblingSuffixes[] = {"-wal", "-shm", "-journal"};
 
 constexpr const char* rowsQuery = "SELECT key, value FROM prefs";
+constexpr auto failureLogInterval = std::chrono::minutes(1);
 
-enum class OpenFailure { None, Unreadable, Unavailable };
+enum class OpenFailure { None, Unreadable, WrongShape, Unavailable };
 
 struct OpenAttempt {
     std::unique_ptr<KeyValueStore::Connection> connection;
     std::unordered_map<std::string, KeyValueStore::Value> values;
+    std::vector<std::string> unreadableKeys; // rows whose value is no int, float or string
     OpenFailure failure = OpenFailure::None;
+    bool readOnly = false; // the file could only be read
     std::string message;
 };
 
@@ -43,12 +49,13 @@ bool MeansUnreadable(int resultCode) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// A whole number that does not fit an int is kept as its decimal text, so that nothing of it is lost.
 std::optional<KeyValueStore::Value> ReadValue(const SqliteStatement& rows, int column) {
     switch (rows.ColumnType(column)) {
     case SQLITE_INTEGER: {
         std::int64_t value = rows.ColumnInt(column);
         if (value < INT_MIN || value > INT_MAX)
-            return std::nullopt;
+            return std::to_string(value);
         return static_cast<int>(value);
     }
     case SQLITE_FLOAT:
@@ -72,77 +79,104 @@ bool LooksLikeADatabase(const std::string& file) {
            (in.gcount() == sizeof header && std::memcmp(header, "SQLite format 3", 16) == 0);
 }
 
-OpenAttempt TryOpen(const std::string& file) {
+// What is wrong with the shape of an existing "prefs"; empty when it is a table whose primary key is the
+// column "key" alone, with a column "value". `exists` tells whether there is a "prefs" at all.
+std::string ShapeProblem(SqliteDatabase& database, bool& exists, int& resultCode) {
+    const std::string type =
+        database.QueryText("SELECT type FROM sqlite_schema WHERE name = 'prefs'", resultCode);
+    exists = !type.empty();
+    if (resultCode != SQLITE_OK || !exists)
+        return {};
+    if (type != "table")
+        return "\"prefs\" is a " + type + ", not a table";
+    auto count = [&](const char* condition) {
+        return database.QueryText(std::string("SELECT count(*) FROM pragma_table_info('prefs') WHERE ") +
+                                      condition,
+                                  resultCode);
+    };
+    if (count("name = 'key' AND pk = 1") != "1" || count("pk > 0") != "1")
+        return "the table \"prefs\" does not have \"key\" as its primary key";
+    if (count("name = 'value'") != "1")
+        return "the table \"prefs\" has no column \"value\"";
+    return {};
+}
+
+OpenAttempt TryOpen(const std::string& file, Access access) {
     OpenAttempt attempt;
-    auto fail = [&](int resultCode, bool unreadable, std::string message) {
-        attempt.failure =
-            unreadable || MeansUnreadable(resultCode) ? OpenFailure::Unreadable : OpenFailure::Unavailable;
+    auto fail = [&](int resultCode, OpenFailure failure, std::string message) {
+        attempt.failure = MeansUnreadable(resultCode) ? OpenFailure::Unreadable : failure;
         attempt.message = std::move(message);
         attempt.connection.reset();
         attempt.values.clear();
         return std::move(attempt);
     };
+    auto failWith = [&](int resultCode) {
+        return fail(resultCode, OpenFailure::Unavailable, attempt.connection->database.ErrorMessage());
+    };
 
     if (file != ":memory:" && !LooksLikeADatabase(file))
-        return fail(SQLITE_NOTADB, true, "file is not a database");
+        return fail(SQLITE_NOTADB, OpenFailure::Unreadable, "file is not a database");
 
     int resultCode = SQLITE_OK;
     attempt.connection = std::make_unique<KeyValueStore::Connection>();
     SqliteDatabase& database = attempt.connection->database;
-    database = SqliteDatabase::Open(file, resultCode);
+    database = SqliteDatabase::Open(file, resultCode, access);
     if (resultCode != SQLITE_OK)
-        return fail(resultCode, false, database.ErrorMessage());
+        return failWith(resultCode);
 
     // Checks that only read come first: a file that is not ours is moved aside as it was found.
     std::string check = database.QueryText("PRAGMA quick_check", resultCode);
     if (resultCode != SQLITE_OK)
-        return fail(resultCode, false, database.ErrorMessage());
+        return failWith(resultCode);
     if (check != "ok")
-        return fail(SQLITE_CORRUPT, true, check);
-    std::string existing =
-        database.QueryText("SELECT type FROM sqlite_schema WHERE name = 'prefs'", resultCode);
+        return fail(SQLITE_CORRUPT, OpenFailure::Unreadable, check);
+    bool exists = false;
+    std::string shapeProblem = ShapeProblem(database, exists, resultCode);
     if (resultCode != SQLITE_OK)
-        return fail(resultCode, false, database.ErrorMessage());
-    if (!existing.empty()) {
-        SqliteStatement probe = database.Prepare(rowsQuery, resultCode);
-        if (resultCode != SQLITE_OK)
-            return fail(resultCode, resultCode == SQLITE_ERROR, database.ErrorMessage());
-    }
+        return failWith(resultCode);
+    if (!shapeProblem.empty())
+        return fail(SQLITE_OK, OpenFailure::WrongShape, shapeProblem);
 
-    std::string journalMode = database.QueryText("PRAGMA journal_mode=WAL", resultCode);
-    if (resultCode != SQLITE_OK)
-        return fail(resultCode, false, database.ErrorMessage());
-    if (journalMode != "wal" && file != ":memory:")
-        Log::Warning("[KeyValueStore]: \"{}\" runs in journal mode \"{}\" instead of WAL", file, journalMode);
-    if ((resultCode = database.Execute("PRAGMA synchronous=FULL")) != SQLITE_OK)
-        return fail(resultCode, false, database.ErrorMessage());
-    resultCode = database.Execute(
-        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
-    if (resultCode != SQLITE_OK)
-        return fail(resultCode, false, database.ErrorMessage());
+    attempt.readOnly = access == Access::ReadOnly || database.IsReadOnly();
+    if (!attempt.readOnly) {
+        std::string journalMode = database.QueryText("PRAGMA journal_mode=WAL", resultCode);
+        if (resultCode == SQLITE_OK && journalMode != "wal" && file != ":memory:")
+            Log::Warning("[KeyValueStore]: \"{}\" runs in journal mode \"{}\" instead of WAL", file,
+                         journalMode);
+        if (resultCode == SQLITE_OK)
+            resultCode = database.Execute("PRAGMA synchronous=FULL");
+        if (resultCode == SQLITE_OK)
+            resultCode = database.Execute(
+                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
+        if (resultCode != SQLITE_OK)
+            return fail(resultCode, OpenFailure::Unavailable, database.ErrorMessage());
+        exists = true;
+    }
+    if (!exists)
+        return attempt;
 
     SqliteStatement rows = database.Prepare(rowsQuery, resultCode);
     if (resultCode != SQLITE_OK)
-        return fail(resultCode, false, database.ErrorMessage());
+        return failWith(resultCode);
     while ((resultCode = rows.Step()) == SQLITE_ROW) {
         std::string key = rows.ColumnText(0);
         if (std::optional<KeyValueStore::Value> value = ReadValue(rows, 1))
             attempt.values.emplace(std::move(key), std::move(*value));
         else
-            Log::Warning(
-                "[KeyValueStore]: skipped key \"{}\" of \"{}\": its value is not an int, float or string",
-                key, file);
+            attempt.unreadableKeys.push_back(std::move(key));
     }
     if (resultCode != SQLITE_DONE)
-        return fail(resultCode, false, database.ErrorMessage());
+        return failWith(resultCode);
+    if (attempt.readOnly)
+        return attempt;
 
     attempt.connection->upsert =
         database.Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", resultCode);
     if (resultCode != SQLITE_OK)
-        return fail(resultCode, false, database.ErrorMessage());
+        return failWith(resultCode);
     attempt.connection->remove = database.Prepare("DELETE FROM prefs WHERE key = ?1", resultCode);
     if (resultCode != SQLITE_OK)
-        return fail(resultCode, false, database.ErrorMessage());
+        return failWith(resultCode);
     return attempt;
 }
 
@@ -204,34 +238,95 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
     return aside;
 }
 
+// The whole text as a number of type T, or nothing.
+template <class T> std::optional<T> ParseNumber(const std::string& text) {
+    T number{};
+    const char* end = text.data() + text.size();
+    const auto [last, failure] = std::from_chars(text.data(), end, number);
+    if (text.empty() || failure != std::errc() || last != end)
+        return std::nullopt;
+    return number;
+}
+
+std::optional<int> WholeNumber(double number) {
+    if (!std::isfinite(number) || std::trunc(number) != number || number < INT_MIN || number > INT_MAX)
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
 } // namespace
 
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
-    OpenAttempt attempt = TryOpen(file.string());
-    if (attempt.failure == OpenFailure::Unreadable) {
+    OpenAttempt attempt = TryOpen(file.string(), Access::ReadWrite);
+    if (attempt.failure == OpenFailure::Unreadable || attempt.failure == OpenFailure::WrongShape) {
         std::string moveError;
         if (std::optional<fs::path> aside = MoveAside(file, moveError)) {
             Log::Error("[KeyValueStore]: \"{}\" is not a readable store ({}); moved it to \"{}\" and started "
-                       "a fresh "
-                       "store",
+                       "a fresh store",
                        file.string(), attempt.message, aside->string());
-            attempt = TryOpen(file.string());
+            attempt = TryOpen(file.string(), Access::ReadWrite);
         } else {
             attempt.message += "; moving it aside failed: " + moveError;
         }
     }
+    if (attempt.failure == OpenFailure::Unavailable) {
+        OpenAttempt reading = TryOpen(file.string(), Access::ReadOnly);
+        if (reading.failure == OpenFailure::None)
+            attempt = std::move(reading);
+    }
     if (attempt.failure != OpenFailure::None) {
         Log::Error("[KeyValueStore]: couldn't use \"{}\" ({}); values of this run are kept in memory only",
                    file.string(), attempt.message);
-        attempt = TryOpen(":memory:");
+        attempt = TryOpen(":memory:", Access::ReadWrite);
     }
-    return std::make_unique<KeyValueStore>(Token{}, file, std::move(attempt.connection),
-                                           std::move(attempt.values));
+    if (attempt.readOnly)
+        Log::Warning("[KeyValueStore]: \"{}\" can only be read: its values are read, and the changes of this "
+                     "run are kept in memory and will not be saved",
+                     file.string());
+    for (const std::string& key : attempt.unreadableKeys)
+        Log::Warning("[KeyValueStore]: key \"{}\" of \"{}\" holds no int, float or string; it reads as missing "
+                     "and its value is kept in \"prefs_aside\" when the key is written",
+                     key, file.string());
+    auto store = std::make_unique<KeyValueStore>(Token{}, file, std::move(attempt.connection),
+                                                 std::move(attempt.values), attempt.readOnly);
+    for (const std::string& key : attempt.unreadableKeys)
+        store->SetAside(key);
+    return store;
+}
+
+KeyValueStore::Inspection KeyValueStore::Inspect(const fs::path& file) {
+    Inspection inspection;
+    std::error_code error;
+    if (!fs::exists(file, error) && !error) {
+        inspection.store = std::make_unique<KeyValueStore>(Token{}, file, nullptr, decltype(values){}, true);
+        return inspection;
+    }
+    OpenAttempt attempt = TryOpen(file.string(), Access::ReadOnly);
+    inspection.message = attempt.message;
+    switch (attempt.failure) {
+    case OpenFailure::None:
+        inspection.store = std::make_unique<KeyValueStore>(Token{}, file, std::move(attempt.connection),
+                                                           std::move(attempt.values), true);
+        if (!attempt.unreadableKeys.empty())
+            inspection.message = "key \"" + attempt.unreadableKeys.front() + "\" holds no int, float or string";
+        break;
+    case OpenFailure::Unreadable:
+        inspection.state = FileState::Unreadable;
+        break;
+    case OpenFailure::WrongShape:
+        inspection.state = FileState::WrongShape;
+        break;
+    case OpenFailure::Unavailable:
+        inspection.state = FileState::Unopenable;
+        break;
+    }
+    return inspection;
 }
 
 KeyValueStore::KeyValueStore(Token, fs::path storeFile, std::unique_ptr<Connection> storeConnection,
-                             std::unordered_map<std::string, Value> storedValues)
-    : file(std::move(storeFile)), connection(std::move(storeConnection)), values(std::move(storedValues)) {}
+                             std::unordered_map<std::string, Value> storedValues, bool readOnlyFile)
+    : file(std::move(storeFile)), connection(std::move(storeConnection)), values(std::move(storedValues)),
+      readOnly(readOnlyFile) {}
 
 KeyValueStore::~KeyValueStore() {
     Save();
@@ -254,24 +349,58 @@ void KeyValueStore::SetString(const std::string& key, const std::string& value) 
     Set(key, value);
 }
 
-template <class T> const T* KeyValueStore::Find(const std::string& key) const {
+const KeyValueStore::Value* KeyValueStore::Find(const std::string& key) const {
     auto found = values.find(key);
-    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    return found == values.end() ? nullptr : &found->second;
+}
+
+std::optional<int> KeyValueStore::FindInt(const std::string& key) const {
+    const Value* value = Find(key);
+    if (!value)
+        return std::nullopt;
+    if (const int* number = std::get_if<int>(value))
+        return *number;
+    if (const float* number = std::get_if<float>(value))
+        return WholeNumber(*number);
+    const std::string& text = std::get<std::string>(*value);
+    if (std::optional<int> number = ParseNumber<int>(text))
+        return number;
+    std::optional<double> real = ParseNumber<double>(text);
+    return real ? WholeNumber(*real) : std::nullopt;
+}
+
+std::optional<float> KeyValueStore::FindFloat(const std::string& key) const {
+    const Value* value = Find(key);
+    if (!value)
+        return std::nullopt;
+    if (const float* number = std::get_if<float>(value))
+        return *number;
+    if (const int* number = std::get_if<int>(value))
+        return static_cast<float>(*number);
+    std::optional<double> real = ParseNumber<double>(std::get<std::string>(*value));
+    return real ? std::optional<float>(static_cast<float>(*real)) : std::nullopt;
 }
 
 int KeyValueStore::GetInt(const std::string& key, int defaultValue) const {
-    const int* value = Find<int>(key);
-    return value ? *value : defaultValue;
+    return FindInt(key).value_or(defaultValue);
 }
 
 float KeyValueStore::GetFloat(const std::string& key, float defaultValue) const {
-    const float* value = Find<float>(key);
-    return value ? *value : defaultValue;
+    return FindFloat(key).value_or(defaultValue);
 }
 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
-    const std::string* value = Find<std::string>(key);
-    return value ? *value : defaultValue;
+    const Value* value = Find(key);
+    if (!value)
+        return defaultValue;
+    if (const int* number = std::get_if<int>(value))
+        return std::to_string(*number);
+    if (const float* number = std::get_if<float>(value)) {
+        char text[32];
+        const auto [last, failure] = std::to_chars(text, text + sizeof text, *number);
+        return failure == std::errc() ? std::string(text, last) : defaultValue;
+    }
+    return std::get<std::string>(*value);
 }
 
 bool KeyValueStore::HasKey(const std::string& key) const {
@@ -289,13 +418,38 @@ void KeyValueStore::DeleteAll() {
     deleteAllPending = true;
 }
 
-bool KeyValueStore::Save() {
-    if (!deleteAllPending && changedKeys.empty())
-        return true;
-    if (!connection)
-        return false;
+std::vector<std::pair<std::string, KeyValueStore::Value>> KeyValueStore::Entries() const {
+    std::vector<std::pair<std::string, Value>> entries(values.begin(), values.end());
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return entries;
+}
+
+void KeyValueStore::SetAside(const std::string& key) {
+    asideKeys.insert(key);
+}
+
+// The statements of one save, inside its transaction; SQLite's result code.
+int KeyValueStore::WriteChanges() {
     SqliteDatabase& database = connection->database;
     int resultCode = database.Execute("BEGIN IMMEDIATE");
+    std::vector<std::string> asideNow;
+    for (const std::string& key : asideKeys)
+        if (deleteAllPending || changedKeys.contains(key))
+            asideNow.push_back(key);
+    if (resultCode == SQLITE_OK && !asideNow.empty())
+        resultCode = database.Execute(
+            "CREATE TABLE IF NOT EXISTS prefs_aside (key TEXT NOT NULL, value, found TEXT NOT NULL)");
+    for (auto key = asideNow.begin(); resultCode == SQLITE_OK && key != asideNow.end(); ++key) {
+        SqliteStatement keep = database.Prepare(
+            "INSERT INTO prefs_aside (key, value, found) SELECT key, value, ?2 FROM prefs WHERE key = ?1",
+            resultCode);
+        if (resultCode != SQLITE_OK)
+            break;
+        keep.Bind(1, std::string_view(*key));
+        keep.Bind(2, std::string_view(UtcStamp()));
+        int step = keep.Step();
+        resultCode = step == SQLITE_DONE ? SQLITE_OK : step;
+    }
     if (resultCode == SQLITE_OK && deleteAllPending)
         resultCode = database.Execute("DELETE FROM prefs");
     for (auto key = changedKeys.begin(); resultCode == SQLITE_OK && key != changedKeys.end(); ++key) {
@@ -310,15 +464,51 @@ bool KeyValueStore::Save() {
     }
     if (resultCode == SQLITE_OK)
         resultCode = database.Execute("COMMIT");
-    if (resultCode != SQLITE_OK) {
+    if (resultCode == SQLITE_OK)
+        for (const std::string& key : asideNow)
+            asideKeys.erase(key);
+    return resultCode;
+}
+
+void KeyValueStore::LogSaveFailure(const std::string& message) {
+    const auto now = std::chrono::steady_clock::now();
+    if (lastFailureLogged && now - *lastFailureLogged < failureLogInterval) {
+        ++unloggedFailures;
+        return;
+    }
+    Log::Error("[KeyValueStore]: couldn't save {} changes to \"{}\": {}; they are kept and saved again "
+               "({} more failures since the last report)",
+               changedKeys.size(), file.string(), message, unloggedFailures);
+    lastFailureLogged = now;
+    unloggedFailures = 0;
+}
+
+bool KeyValueStore::Save() {
+    if (!deleteAllPending && changedKeys.empty())
+        return true;
+    if (readOnly || !connection)
+        return false; // said when it was opened
+    SqliteDatabase& database = connection->database;
+    if (checkpointFirst)
+        database.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    if (commitObserver)
+        commitObserver(CommitStage::Starting);
+    if (int resultCode = WriteChanges(); resultCode != SQLITE_OK) {
         std::string message = database.ErrorMessage();
         database.Execute("ROLLBACK");
-        Log::Error("[KeyValueStore]: couldn't save {} changes to \"{}\": {}", changedKeys.size(),
-                   file.string(), message);
+        checkpointFirst = true;
+        LogSaveFailure(message);
         return false;
     }
+    if (lastFailureLogged)
+        Log::Info("[KeyValueStore]: saved to \"{}\" again", file.string());
+    checkpointFirst = false;
+    lastFailureLogged.reset();
+    unloggedFailures = 0;
     changedKeys.clear();
     deleteAllPending = false;
+    if (commitObserver)
+        commitObserver(CommitStage::Done);
     return true;
 }
 

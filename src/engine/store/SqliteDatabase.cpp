@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace engine {
 
 void SqliteStatement::Finalizer::operator()(sqlite3_stmt* statement) const {
@@ -51,13 +53,26 @@ void SqliteDatabase::Closer::operator()(sqlite3* database) const {
     sqlite3_close_v2(database);
 }
 
-SqliteDatabase SqliteDatabase::Open(const std::string& file, int& resultCode) {
+SqliteDatabase SqliteDatabase::Open(const std::string& file, int& resultCode, Access access) {
     sqlite3* database = nullptr;
-    resultCode =
-        sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags =
+        access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    resultCode = sqlite3_open_v2(file.c_str(), &database, flags, nullptr);
     SqliteDatabase result;
     result.handle.reset(database);
+    if (resultCode != SQLITE_OK)
+        return result;
+    for (const auto& [option, value] : {std::pair{SQLITE_DBCONFIG_DEFENSIVE, 1},
+                                       std::pair{SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+                                       std::pair{SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
+                                       std::pair{SQLITE_DBCONFIG_ENABLE_VIEW, 0}})
+        if ((resultCode = sqlite3_db_config(database, option, value, nullptr)) != SQLITE_OK)
+            return result;
     return result;
+}
+
+bool SqliteDatabase::IsReadOnly() const {
+    return handle && sqlite3_db_readonly(handle.get(), "main") == 1;
 }
 
 int SqliteDatabase::Execute(const std::string& sql) {

@@ -44,8 +44,15 @@ private:
 // Owns one SQLite connection. Calls return SQLite's result code; `ErrorMessage` tells what went wrong.
 class SqliteDatabase {
 public:
-    // `file` may be ":memory:"; the connection exists (for its error message) even when opening fails
-    static SqliteDatabase Open(const std::string& file, int& resultCode);
+    enum class Access { ReadWrite, ReadOnly };
+
+    // `file` may be ":memory:"; the connection exists (for its error message) even when opening fails. A
+    // read-write open creates a missing file. The connection treats the file as untrusted: defensive mode,
+    // no triggers, no views, no functions with side effects run from its schema.
+    static SqliteDatabase Open(const std::string& file, int& resultCode, Access access = Access::ReadWrite);
+
+    // True when the file could only be opened for reading.
+    bool IsReadOnly() const;
 
     // runs every statement of `sql`, dropping result rows
     int Execute(const std::string& sql);

@@ -2,15 +2,30 @@
 
 #include "engine/core/Error.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogText.h"
 #include "engine/store/KeyValueStore.h"
 
 #include <charconv>
+#include <optional>
 
 namespace game {
 
 namespace {
 // The text that stands for "no date-time stored".
 constexpr const char* noDateTime = "-1";
+
+// The stored number, `defaultValue` for a missing key; a value that is no such number is logged with its key
+// and kept aside before the binding writes over it.
+template <class T>
+T StoredNumber(engine::KeyValueStore& store, const std::string& key, T defaultValue, std::optional<T> found) {
+    if (!store.HasKey(key) || found)
+        return found.value_or(defaultValue);
+    engine::Log::Error("[DataManager]: couldn't get a number from key \"{}\": {} is not one; it is kept aside and "
+                       "the default is used",
+                       key, engine::QuotedForLog(store.GetString(key)));
+    store.SetAside(key);
+    return defaultValue;
+}
 } // namespace
 
 void Binding::Written() const {
@@ -20,7 +35,7 @@ void Binding::Written() const {
 
 void SaveBinders::BindInt(engine::DisposableBag& bag, engine::ReactiveProperty<int>& property,
                           const std::string& prefKey, int defaultValue, bool saveOnChange) {
-    const int initial = store->HasKey(prefKey) ? store->GetInt(prefKey, defaultValue) : defaultValue;
+    const int initial = StoredNumber(*store, prefKey, defaultValue, store->FindInt(prefKey));
     BindProperty(
         bag, property, MakeBinding(prefKey, saveOnChange), initial,
         [](const Binding& binding, int value) { binding.owner->Store().SetInt(binding.prefKey, value); });
@@ -28,7 +43,7 @@ void SaveBinders::BindInt(engine::DisposableBag& bag, engine::ReactiveProperty<i
 
 void SaveBinders::BindFloat(engine::DisposableBag& bag, engine::ReactiveProperty<float>& property,
                             const std::string& prefKey, float defaultValue, bool saveOnChange) {
-    const float initial = store->HasKey(prefKey) ? store->GetFloat(prefKey, defaultValue) : defaultValue;
+    const float initial = StoredNumber(*store, prefKey, defaultValue, store->FindFloat(prefKey));
     BindProperty(
         bag, property, MakeBinding(prefKey, saveOnChange), initial,
         [](const Binding& binding, float value) { binding.owner->Store().SetFloat(binding.prefKey, value); });
@@ -36,8 +51,7 @@ void SaveBinders::BindFloat(engine::DisposableBag& bag, engine::ReactiveProperty
 
 void SaveBinders::BindBool(engine::DisposableBag& bag, engine::ReactiveProperty<bool>& property,
                            const std::string& prefKey, bool defaultValue, bool saveOnChange) {
-    const bool initial =
-        store->HasKey(prefKey) ? store->GetInt(prefKey, defaultValue ? 1 : 0) != 0 : defaultValue;
+    const bool initial = StoredNumber(*store, prefKey, defaultValue ? 1 : 0, store->FindInt(prefKey)) != 0;
     BindProperty(bag, property, MakeBinding(prefKey, saveOnChange), initial,
                  [](const Binding& binding, bool value) {
                      binding.owner->Store().SetInt(binding.prefKey, value ? 1 : 0);
@@ -65,9 +79,9 @@ engine::DateTime SaveBinders::GetDateTime(const std::string& key, engine::DateTi
     const char* end = text.data() + text.size();
     const auto [last, failure] = std::from_chars(text.data(), end, packed);
     if (failure != std::errc() || last != end || text.empty()) {
-        engine::Log::Error(
-            "[DataManager]: couldn't get correct date-time from key \"{}\": \"{}\" is not a number", key,
-            text);
+        engine::Log::Error("[DataManager]: couldn't get correct date-time from key \"{}\": {} is not a number", key,
+                           engine::QuotedForLog(text));
+        store->SetAside(key);
         return defaultValue;
     }
     try {
@@ -75,6 +89,7 @@ engine::DateTime SaveBinders::GetDateTime(const std::string& key, engine::DateTi
     } catch (const engine::Error& error) {
         engine::Log::Error("[DataManager]: couldn't get correct date-time from key \"{}\": {}", key,
                            error.what());
+        store->SetAside(key);
         return defaultValue;
     }
 }

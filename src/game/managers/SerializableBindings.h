@@ -5,6 +5,7 @@
 
 #include "engine/json/JsonUtility.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogText.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/managers/SaveBinders.h"
 
@@ -68,6 +69,7 @@ template <class T> T SaveBinders::GetSerializableFromPrefs(const std::string& ke
     std::optional<T> record = text.empty() ? std::nullopt : engine::JsonUtility::FromJson<T>(text);
     if (!record) {
         engine::Log::Error("[DataManager]: couldn't get correct data for serializable from key \"{}\"", key);
+        store->SetAside(key);
         return defaultValue;
     }
     return std::move(*record);
@@ -95,9 +97,9 @@ void SaveBinders::BindCollection(engine::DisposableBag& bag, engine::ReactiveCol
     const std::string text = GetString(prefKey, detail::WriteList(defaultValue));
     std::optional<std::vector<T>> loaded = detail::ReadList<T>(text);
     if (!loaded) {
-        engine::Log::Error(
-            "[DataManager]: couldn't get correct list from key \"{}\": \"{}\" is not a JSON array", prefKey,
-            text);
+        engine::Log::Error("[DataManager]: couldn't get correct list from key \"{}\": {} is not a JSON array",
+                           prefKey, engine::QuotedForLog(text));
+        store->SetAside(prefKey);
         loaded = std::move(defaultValue);
     }
     for (std::size_t i = 0; i < loaded->size(); ++i) {
