@@ -1,50 +1,117 @@
 #!/usr/bin/env bash
 # Reliability: plays the game headless with the built-in test player and kills it with SIGKILL at a random
-# moment, N times against one store. After every kill the store must open as a restart opens it, hold a
-# valid saved board, and no value that had reached the disk may have gone back.
+# moment, N times against one store. The game logs every commit of the store with the state it writes
+# (--log-commits). After every kill the store must read as sound (--check-store) and hold exactly the state
+# of the last commit that the killed run finished, or of the one it had started: nothing that reached the
+# disk is lost, nothing half-written is found. Every commit of every run is then checked for value made or
+# lost in between two commits: an item or chapter held before it was paid, a round's income in the money
+# and still in the day's income, a counter gone back. The store starts with plenty of energy, so that every
+# run plays.
 #   scripts/kill-test.sh [N]   (default 10; uses the dev build, building it when missing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-10}"
 game=build/dev/coinmerge
 [[ -x "$game" ]] || scripts/build.sh dev
-store="$(mktemp -d)"
-trap 'rm -rf "$store"' EXIT
+COINMERGE_SETUP_EXTRA="sqlite3 ${COINMERGE_SETUP_EXTRA:-}" scripts/setup.sh
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+store="$work/store"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
-# value KEY FILE: the value a --check-store report gives KEY
-value() { sed -n "s/^$1=//p" "$2"; }
+fail() {
+    echo "kill-test: $*" >&2
+    exit 1
+}
+# field KEY FILE: the value a --check-store report gives KEY
+field() { sed -n "s/^$1=//p" "$2"; }
+check() {
+    local code=0
+    "$game" --check-store --data-dir "$store" >"$work/report" 2>"$work/problems" || code=$?
+    [[ $code -eq 0 ]] || fail "$1: the store is not sound (exit code $code): $(cat "$work/problems")"
+}
 
-report="$store/report"
-previous="$store/previous"
-"$game" --check-store --data-dir "$store" >"$previous" 2>/dev/null
+"$game" --headless --frames 2 --data-dir "$store" >"$work/log" 2>&1 || fail "the first start failed"
+sqlite3 "$store/prefs.sqlite" "UPDATE prefs SET value = 100000 WHERE key = 'Energy'"
+check "after the first start"
+: >"$work/sequence" # the numbers of every state that reached the disk, in order, a run after the other
+: >"$work/landed"   # the state each kill landed on
 for ((run = 1; run <= runs; run++)); do
-    # Somewhere between a moment after start and well into play: 0.3 to 3.3 s.
-    delay="$(awk -v r="$RANDOM" 'BEGIN { printf "%.2f", 0.3 + 3.0 * r / 32767 }')"
-    "$game" --headless --autoplay --frames 100000000 --data-dir "$store" --seed "$run" >"$store/log" 2>&1 &
+    before="$(field State "$work/report")"
+    echo "run $run $(field Numbers "$work/report")" >>"$work/sequence"
+    delay="$(awk -v r="$RANDOM" 'BEGIN { printf "%.2f", 2.0 + 6.0 * r / 32767 }')"
+    "$game" --headless --autoplay --log-commits --frames 100000000 --data-dir "$store" --seed "$run" \
+        >"$work/log" 2>&1 &
     pid=$!
     sleep "$delay"
-    if ! kill -0 "$pid" 2>/dev/null; then
-        echo "kill-test: run $run ended by itself before the kill:" >&2
-        tail -5 "$store/log" >&2
-        exit 1
-    fi
+    kill -0 "$pid" 2>/dev/null || fail "run $run ended by itself before the kill: $(tail -3 "$work/log")"
     kill -KILL "$pid"
     wait "$pid" 2>/dev/null || true
-    if ! "$game" --check-store --data-dir "$store" >"$report" 2>"$store/problems"; then
-        echo "kill-test: after run $run (killed at ${delay}s) the store is not sound:" >&2
-        cat "$store/problems" >&2
-        exit 1
+    check "after run $run (killed at ${delay}s)"
+    after="$(field State "$work/report")"
+
+    # The commits of this run: "N started State Numbers..." and "N done".
+    sed -n 's/.*\[KeyValueStore\]: commit \([0-9]*\) starts: State=\([0-9a-f]*\) Numbers=\(.*\)$/\1 \2 \3/p' \
+        "$work/log" >"$work/started"
+    lastDone="$(sed -n 's/.*\[KeyValueStore\]: commit \([0-9]*\) done$/\1/p' "$work/log" | tail -1)"
+    lastDone="${lastDone:-0}"
+    committed="$before"
+    [[ $lastDone -gt 0 ]] && committed="$(awk -v n="$lastDone" '$1 == n { print $2 }' "$work/started")"
+    inFlight="$(awk -v n="$((lastDone + 1))" '$1 == n { print $2 }' "$work/started")"
+    if [[ "$after" != "$committed" && "$after" != "$inFlight" ]]; then
+        fail "after run $run (killed at ${delay}s, commit $lastDone done) the store holds state $after," \
+            "not $committed of the last commit done${inFlight:+ nor $inFlight of the one started}"
     fi
-    for key in CountThrow AttemptCount Money; do
-        before="$(value "$key" "$previous")"
-        after="$(value "$key" "$report")"
-        if awk -v a="$after" -v b="$before" 'BEGIN { exit !(a < b) }'; then
-            echo "kill-test: after run $run $key went back from $before to $after" >&2
-            exit 1
-        fi
-    done
-    echo "kill-test: run $run killed at ${delay}s: $(tr '\n' ' ' <"$report")"
-    cp "$report" "$previous"
+    landedOn=$lastDone
+    [[ "$after" == "$inFlight" && "$after" != "$committed" ]] && landedOn=$((lastDone + 1))
+    awk -v n="$landedOn" '$1 <= n { $1 = ""; $2 = ""; print "commit" $0 }' "$work/started" >>"$work/sequence"
+    echo "$after" >>"$work/landed"
+    echo "kill-test: run $run killed at ${delay}s after commit $landedOn:" \
+        "$(field Numbers "$work/report" | tr ' ' '\n' | grep -E '^(Money|Energy|CountThrow|OpenChapter|OpenChapterItem)=' |
+            tr '\n' ' ')"
 done
-echo "kill-test: $runs kills, the store stayed sound"
+echo "run end $(field Numbers "$work/report")" >>"$work/sequence"
+
+# Value made or lost between two states that reached the disk one after the other.
+awk '
+    function parse(line, into,    i, n, pair, kv) {
+        delete into
+        n = split(line, pair, " ")
+        for (i = 2; i <= n; i++)
+            if (split(pair[i], kv, "=") == 2)
+                into[kv[1]] = kv[2] + 0
+    }
+    function bad(why) {
+        printf "kill-test: state %d: %s\n  before: %s\n  after:  %s\n", count, why, previous, $0 > "/dev/stderr"
+        faults++
+    }
+    {
+        parse($0, now)
+        if (count++ > 0) {
+            income = then["TodaysIncomeMoney"] + then["TodaysIncomeBonysMoney"]
+            incomeNow = now["TodaysIncomeMoney"] + now["TodaysIncomeBonysMoney"]
+            spent = now["Money"] - then["Money"]
+            chapter = now["OpenChapter"] > then["OpenChapter"]
+            item = !chapter && now["OpenChapterItem"] > then["OpenChapterItem"]
+            collected = income > 0 && incomeNow == 0
+            if (chapter && now["OpenChapterItem"] != -1)
+                bad("a new chapter opened with items already owned")
+            if ((chapter || item) && !collected && spent >= 0)
+                bad("a purchase that was not paid for")
+            if (now["Money"] > then["Money"] && incomeNow > 0)
+                bad("money credited while the day income still holds it")
+            if (collected && !chapter && !item && (spent - income > 0.01 * income + 0.01 || income - spent > 0.01 * income + 0.01))
+                bad("the day income collected is not what the money gained")
+            if (now["CountThrow"] < then["CountThrow"] || now["AttemptCount"] < then["AttemptCount"])
+                bad("a counter went back")
+        }
+        previous = $0
+        for (key in now)
+            then[key] = now[key]
+    }
+    END {
+        printf "kill-test: %d states that reached the disk checked, %d that make or lose value\n", count, faults
+        exit faults > 0
+    }' "$work/sequence" || fail "value was made or lost between two commits"
+echo "kill-test: $runs kills, the store stayed sound and held what the killed run had committed;" \
+    "the kills landed on $(sort -u "$work/landed" | wc -l) distinct states"

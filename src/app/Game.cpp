@@ -3,6 +3,7 @@
 #include "app/ApplicationPause.h"
 #include "app/EngineServices.h"
 #include "app/ProjectContext.h"
+#include "app/StoreReport.h"
 #include "app/art/SpriteLibrary.h"
 #include "app/scenes/BootScene.h"
 #include "app/scenes/MainScene.h"
@@ -32,6 +33,8 @@ ProjectContext& StartGame(engine::Engine& engine, const GameOptions& options) {
     RegisterBootScene(engine.Scenes());
     RegisterMainScene(engine.Scenes());
     auto& context = engine.EmplaceService<ProjectContext>(engine, options.dataDir);
+    if (options.logCommits)
+        LogCommits(context.Store());
     engine.Scenes().LoadScene(bootSceneName);
     return context;
 }

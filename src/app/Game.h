@@ -14,6 +14,8 @@ class ProjectContext;
 struct GameOptions {
     // The folder of the player's data (the store file); empty: the data folder of DataDirectory.
     std::string dataDir;
+    // Log each commit of the store with its state (--log-commits).
+    bool logCommits = false;
 };
 
 // Starts the game in `engine`, the same way for the program and for tests: adds the platform services the

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
         }
         app::GameOptions game;
         game.dataDir = given.dataDir.string();
+        game.logCommits = given.HasFlag("--log-commits");
         app::StartGame(engine, game);
     });
 }

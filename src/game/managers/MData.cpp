@@ -2,7 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "game/constants/ProjectConstants.h"
+#include "engine/di/DiContainer.h"
+#include "engine/log/Log.h"
+#include "game/data/ChaptersSO.h"
 #include "game/managers/SerializableBindings.h"
+#include "game/managers/StoredRanges.h"
 
 namespace game {
 
@@ -44,7 +48,29 @@ void MData::Awake() {
     BindCollection<bool>(disposables, CompleteTutorialSteps, "CompleteTutorialSteps", {}, true);
     BindCollection<bool>(disposables, IsOpenBoosts, "IsOpenBoosts", {false, false, false}, true);
 
+    BringIntoRange();
     GameState.SetValue(ProjectConstants::Instance().GameState());
+}
+
+void MData::Inject(engine::DiContainer& container) {
+    chapters = container.TryResolve<ChaptersSO>();
+}
+
+void MData::BringIntoRange() {
+    if (!chapters)
+        return;
+    RangedValues values{Money,      TodaysIncomeMoney, TodaysIncomeBonysMoney, Energy,
+                        OpenChapter, OpenChapterItem,   CountThrow,             AttemptCount};
+    for (const std::string& repair : StoredRanges::BringIntoRange(values, *chapters))
+        engine::Log::Warning("[DataManager]: the stored {}", repair);
+    Money.SetValue(values.Money);
+    TodaysIncomeMoney.SetValue(values.TodaysIncomeMoney);
+    TodaysIncomeBonysMoney.SetValue(values.TodaysIncomeBonysMoney);
+    Energy.SetValue(values.Energy);
+    OpenChapter.SetValue(values.OpenChapter);
+    OpenChapterItem.SetValue(values.OpenChapterItem);
+    CountThrow.SetValue(values.CountThrow);
+    AttemptCount.SetValue(values.AttemptCount);
 }
 
 void MData::Start() {

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class ChaptersSO;
+
 // The save model: every value of the player's progress that outlives a round, each an observable bound to
 // the store key of its own name, plus a few values and commands that are not stored. It owns the energy
 // refill and the endless-energy window. A component of the project-wide object, alive for the whole run.
@@ -71,12 +73,19 @@ public:
     // Ends every binding.
     void Dispose();
 
+    // The chapter table the open chapter and item are checked against.
+    void Inject(engine::DiContainer& container) override;
+
 protected:
     void Awake() override;
     void Start() override;
 
 private:
+    // Brings values read out of their range back into it, each with a log line.
+    void BringIntoRange();
+
     engine::DisposableBag disposables;
+    const ChaptersSO* chapters = nullptr;
 };
 
 } // namespace game

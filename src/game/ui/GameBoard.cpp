@@ -19,6 +19,7 @@
 #include "game/managers/MGame.h"
 #include "game/managers/MPopup.h"
 #include "game/managers/MSound.h"
+#include "game/managers/StoredRanges.h"
 #include "game/managers/pool/MPool.h"
 #include "game/ui/ComboView.h"
 #include "game/ui/popups/FinGamePopup.h"
@@ -139,7 +140,7 @@ void GameBoard::ThrowCoin() {
     coinBody.SetSimulated(true);
     coinBody.SetVelocity(ThrowVelocity(engine().Service<engine::Input>().PointerWorldPosition()));
 
-    data->CountThrow.SetValue(data->CountThrow.Value() + 1);
+    data->CountThrow.SetValue(StoredRanges::CountedOnce(data->CountThrow.Value()));
     nextCoin = nullptr;
     SpawnNextCoin();
 }
@@ -420,7 +421,7 @@ void GameBoard::OnChapterChanged() {
 
 void GameBoard::OnTodaysIncomeChanged(float previous, float current) {
     if (previous == 0.0f && current != 0.0f)
-        data->AttemptCount.SetValue(data->AttemptCount.Value() + 1);
+        data->AttemptCount.SetValue(StoredRanges::CountedOnce(data->AttemptCount.Value()));
 }
 
 } // namespace game
