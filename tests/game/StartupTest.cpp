@@ -153,10 +153,12 @@ TEST(Startup, StopAndRestartAgainstTheSameStoreKeepEveryValue) {
     int value = 10;
     for (engine::ReactiveProperty<int>* property :
          {&data.CountShowRateUs, &data.AttemptCount, &data.SpecialPreyLevel, &data.NumberShowRewarded,
-          &data.Crowbar, &data.Magnet, &data.Doubling, &data.CountBuySlots, &data.OpenChapter,
-          &data.TutorialStep, &data.OpenChapterItem, &data.CountThrow, &data.CurrentLevel})
+          &data.Crowbar, &data.Magnet, &data.Doubling, &data.CountBuySlots, &data.TutorialStep, &data.CountThrow,
+          &data.CurrentLevel})
         property->SetValue(value++);
     data.DailyDay.SetValue(5); // a day of the calendar's cycle
+    data.OpenChapter.SetValue(3); // inside the chapter table
+    data.OpenChapterItem.SetValue(2);
     data.TheTimeWhenTheEnergyRunsOut.SetValue(now.AddMinutes(30));
     data.DailyEnergyLastDay.SetValue(now.AddDays(-1));
     data.SoundValue.SetValue(false);
@@ -181,10 +183,12 @@ TEST(Startup, StopAndRestartAgainstTheSameStoreKeepEveryValue) {
     value = 10;
     for (engine::ReactiveProperty<int>* property :
          {&loaded.CountShowRateUs, &loaded.AttemptCount, &loaded.SpecialPreyLevel, &loaded.NumberShowRewarded,
-          &loaded.Crowbar, &loaded.Magnet, &loaded.Doubling, &loaded.CountBuySlots, &loaded.OpenChapter,
-          &loaded.TutorialStep, &loaded.OpenChapterItem, &loaded.CountThrow, &loaded.CurrentLevel})
+          &loaded.Crowbar, &loaded.Magnet, &loaded.Doubling, &loaded.CountBuySlots, &loaded.TutorialStep,
+          &loaded.CountThrow, &loaded.CurrentLevel})
         EXPECT_EQ(property->Value(), value++);
     EXPECT_EQ(loaded.DailyDay.Value(), 5);
+    EXPECT_EQ(loaded.OpenChapter.Value(), 3);
+    EXPECT_EQ(loaded.OpenChapterItem.Value(), 2);
     EXPECT_EQ(loaded.Energy.Value(), 150);
     EXPECT_EQ(loaded.Money.Value(), 1234.5f);
     EXPECT_EQ(loaded.TodaysIncomeMoney.Value(), 12.25f);
