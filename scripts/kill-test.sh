@@ -94,14 +94,17 @@ awk '
             chapter = now["OpenChapter"] > then["OpenChapter"]
             item = !chapter && now["OpenChapterItem"] > then["OpenChapterItem"]
             collected = income > 0 && incomeNow == 0
+            # The tutorial gives the first item of the first chapter: bought and its cost given back at once.
+            gift = item && now["OpenChapter"] == 0 && then["OpenChapterItem"] == -1 && now["OpenChapterItem"] == 0 && spent == 0
             if (chapter && now["OpenChapterItem"] != -1)
                 bad("a new chapter opened with items already owned")
-            if ((chapter || item) && !collected && spent >= 0)
+            if ((chapter || item) && !collected && !gift && spent >= 0)
                 bad("a purchase that was not paid for")
             if (now["Money"] > then["Money"] && incomeNow > 0)
                 bad("money credited while the day income still holds it")
-            if (collected && !chapter && !item && (spent - income > 0.01 * income + 0.01 || income - spent > 0.01 * income + 0.01))
-                bad("the day income collected is not what the money gained")
+            # A reward granted in the same frame may add to what the collect brings, never take from it.
+            if (collected && !chapter && !item && income - spent > 0.001 * income + 0.01)
+                bad("the day income collected is more than the money gained")
             if (now["CountThrow"] < then["CountThrow"] || now["AttemptCount"] < then["AttemptCount"])
                 bad("a counter went back")
         }

@@ -23,7 +23,8 @@ bool ValidBoard(const game::Level& level, std::ostream& problems) {
     for (const game::MoneySave& save : level.MoneySaves) {
         const int nominal = static_cast<int>(save.NominalType);
         if (game::NominalName(save.NominalType).empty() || !std::isfinite(save.Position.x) ||
-            !std::isfinite(save.Position.y) || !std::isfinite(save.Rotation.z) || !std::isfinite(save.Rotation.w)) {
+            !std::isfinite(save.Position.y) || !std::isfinite(save.Rotation.z) ||
+            !std::isfinite(save.Rotation.w)) {
             problems << "check-store: the saved board holds an impossible item (nominal " << nominal << ")\n";
             return false;
         }
@@ -67,8 +68,8 @@ int CheckStore(const std::filesystem::path& dataDir, std::ostream& out, std::ost
     engine::KeyValueStore::Inspection found = engine::KeyValueStore::Inspect(file);
     if (found.state != FileState::Sound) {
         problems << "check-store: the store \"" << file.string() << "\" "
-                 << (found.state == FileState::WrongShape ? "has the wrong shape" : "could not be read") << " ("
-                 << found.message << ")\n";
+                 << (found.state == FileState::WrongShape ? "has the wrong shape" : "could not be read")
+                 << " (" << found.message << ")\n";
         return found.state == FileState::WrongShape ? StoreWrongShape : StoreUnreadable;
     }
     const engine::KeyValueStore& store = *found.store;

@@ -8,9 +8,9 @@ namespace app {
 // The exit codes of --check-store.
 enum StoreCheckResult : int {
     StoreIsSound = 0,
-    StoreUnreadable = 1,   // the store cannot be opened, or is no database, or is damaged
-    StoreWrongShape = 3,   // its table is not the store's table of keys and values
-    StoreOutOfRange = 4,   // a value is out of its range or cannot be read, or the saved board is not sound
+    StoreUnreadable = 1, // the store cannot be opened, or is no database, or is damaged
+    StoreWrongShape = 3, // its table is not the store's table of keys and values
+    StoreOutOfRange = 4, // a value is out of its range or cannot be read, or the saved board is not sound
 };
 
 // The program's --check-store mode: reads the player's store in `dataDir` (empty: the default data folder)

@@ -47,30 +47,35 @@ TEST_P(StoreCheck, ExitsWithWhatItFoundAndChangesNothing) {
     EXPECT_EQ(problems.str().empty(), GetParam().expected == app::StoreIsSound) << problems.str();
 }
 
-
 INSTANTIATE_TEST_SUITE_P(
     Stores, StoreCheck,
-    testing::Values(
-        CheckCase{"Sound", "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
-                           "INSERT INTO prefs VALUES ('Money', 5.0), ('Energy', 200);",
-                  app::StoreIsSound},
-        CheckCase{"WithoutPrimaryKey", "CREATE TABLE prefs (key TEXT, value); INSERT INTO prefs VALUES ('Money', 5)",
-                  app::StoreWrongShape},
-        CheckCase{"MoneyInfinite", "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES "
-                                   "('Money', 9e999)",
-                  app::StoreOutOfRange},
-        CheckCase{"MoneyNoNumber", "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES "
-                                   "('Money', 'lots')",
-                  app::StoreOutOfRange},
-        CheckCase{"OpenChapter999", "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES "
-                                    "('OpenChapter', 999)",
-                  app::StoreOutOfRange},
-        CheckCase{"EnergyNegative", "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES "
-                                    "('Energy', -2147483648)",
-                  app::StoreOutOfRange},
-        CheckCase{"ABlob", "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES "
-                           "('Money', x'00')",
-                  app::StoreOutOfRange}),
+    testing::Values(CheckCase{"Sound",
+                              "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                              "INSERT INTO prefs VALUES ('Money', 5.0), ('Energy', 200);",
+                              app::StoreIsSound},
+                    CheckCase{"WithoutPrimaryKey",
+                              "CREATE TABLE prefs (key TEXT, value); INSERT INTO prefs VALUES ('Money', 5)",
+                              app::StoreWrongShape},
+                    CheckCase{"MoneyInfinite",
+                              "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES "
+                              "('Money', 9e999)",
+                              app::StoreOutOfRange},
+                    CheckCase{"MoneyNoNumber",
+                              "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES "
+                              "('Money', 'lots')",
+                              app::StoreOutOfRange},
+                    CheckCase{"OpenChapter999",
+                              "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES "
+                              "('OpenChapter', 999)",
+                              app::StoreOutOfRange},
+                    CheckCase{"EnergyNegative",
+                              "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES "
+                              "('Energy', -2147483648)",
+                              app::StoreOutOfRange},
+                    CheckCase{"ABlob",
+                              "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES "
+                              "('Money', x'00')",
+                              app::StoreOutOfRange}),
     [](const auto& testParam) { return std::string(testParam.param.name); });
 
 TEST(StoreChecks, AFileThatIsNoStoreIsLeftWhereItIs) {

@@ -312,7 +312,8 @@ TEST_F(KeyValueStoreTest, AFileThatCanOnlyBeReadIsReadAndItsChangesAreKeptInMemo
 }
 
 TEST_F(KeyValueStoreTest, InspectingChangesNothingAndTellsWhatItFound) {
-    EXPECT_EQ(KeyValueStore::Inspect(file).state, KeyValueStore::FileState::Sound) << "no file: a fresh store";
+    EXPECT_EQ(KeyValueStore::Inspect(file).state, KeyValueStore::FileState::Sound)
+        << "no file: a fresh store";
     EXPECT_FALSE(fs::exists(file));
 
     KeyValueStore::Open(file)->SetInt("Energy", 3);
@@ -360,8 +361,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Shape{"Ours", "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
               KeyValueStore::FileState::Sound},
-        Shape{"WithRowIds", "CREATE TABLE prefs (key TEXT PRIMARY KEY, value)", KeyValueStore::FileState::Sound},
-        Shape{"WithoutPrimaryKey", "CREATE TABLE prefs (key TEXT, value)", KeyValueStore::FileState::WrongShape},
+        Shape{"WithRowIds", "CREATE TABLE prefs (key TEXT PRIMARY KEY, value)",
+              KeyValueStore::FileState::Sound},
+        Shape{"WithoutPrimaryKey", "CREATE TABLE prefs (key TEXT, value)",
+              KeyValueStore::FileState::WrongShape},
         Shape{"KeyedByTheValue", "CREATE TABLE prefs (key TEXT, value PRIMARY KEY)",
               KeyValueStore::FileState::WrongShape},
         Shape{"AView", "CREATE TABLE t (key TEXT PRIMARY KEY, value); CREATE VIEW prefs AS SELECT * FROM t",

@@ -85,10 +85,10 @@ TEST_F(InternetCheck, AServiceMadeByTheContainerStaysOfflineWithoutServerTimeThr
     EXPECT_FALSE(internet.HasServerTime());
 }
 
-TEST_F(InternetCheck, EachCompletedCheckSetsTheFlagToWhetherTheServerAnsweredWell) {
-    loopback::HttpServer server({HttpResponse(200, "OK"), HttpResponse(404, "Not Found"),
-                                 HttpResponse(204, "No Content"),
-                                 HttpResponse(500, "Internal Server Error")});
+TEST_F(InternetCheck, EachCompletedCheckSetsTheFlagToWhetherTheServerGaveTheStatusOfItsAddress) {
+    loopback::HttpServer server({HttpResponse(204, "No Content"), HttpResponse(404, "Not Found"),
+                                 HttpResponse(204, "No Content"), HttpResponse(500, "Internal Server Error"),
+                                 HttpResponse(204, "No Content"), HttpResponse(200, "OK")});
     MInternet internet(CheckSettings(server.Url()));
     std::vector<bool> seen;
     const engine::Disposable subscription =
@@ -98,11 +98,13 @@ TEST_F(InternetCheck, EachCompletedCheckSetsTheFlagToWhetherTheServerAnsweredWel
     EXPECT_EQ(Check(internet), false);
     EXPECT_EQ(Check(internet), true);
     EXPECT_EQ(Check(internet), false);
-    EXPECT_THAT(seen, ElementsAre(false, true, false, true, false));
+    EXPECT_EQ(Check(internet), true);
+    EXPECT_EQ(Check(internet), false) << "a portal's page in place of the empty answer is no way out";
+    EXPECT_THAT(seen, ElementsAre(false, true, false, true, false, true, false));
 }
 
 TEST_F(InternetCheck, AServerThatNeverAnswersTimesOutToOffline) {
-    loopback::HttpServer server({HttpResponse(200, "OK"), ""});
+    loopback::HttpServer server({HttpResponse(204, "No Content"), ""});
     MInternet internet(CheckSettings(server.Url(), 0.2f));
     ASSERT_EQ(Check(internet), true);
 
@@ -122,7 +124,7 @@ TEST_F(InternetCheck, NoServerAtTheAddressMeansOffline) {
 }
 
 TEST_F(InternetCheck, DisposingWhileACheckWaitsGivesFalseLeavesTheFlagAndReleasesTheRequest) {
-    loopback::HttpServer server({HttpResponse(200, "OK"), ""});
+    loopback::HttpServer server({HttpResponse(204, "No Content"), ""});
     MInternet internet(CheckSettings(server.Url(), 5.0f));
     ASSERT_EQ(Check(internet), true);
 
@@ -140,7 +142,7 @@ TEST_F(InternetCheck, DisposingWhileACheckWaitsGivesFalseLeavesTheFlagAndRelease
 }
 
 TEST_F(InternetCheck, ACheckStartedAfterDisposeGivesFalseWithoutSending) {
-    loopback::HttpServer server(HttpResponse(200, "OK"));
+    loopback::HttpServer server(HttpResponse(204, "No Content"));
     MInternet internet(CheckSettings(server.Url()));
     internet.Dispose();
 
@@ -179,6 +181,7 @@ TEST(InternetSettings, TheEnvironmentOverridesTheCheckAddressAndTheTimeHost) {
 std::vector<std::uint8_t> NtpReply(const std::array<std::uint8_t, 8>& transmitTimestamp) {
     std::vector<std::uint8_t> reply(48, 0);
     reply[0] = 0x1C; // leap indicator 0, version 3, mode 4 (server)
+    reply[1] = 2;    // stratum: a secondary server
     std::copy(transmitTimestamp.begin(), transmitTimestamp.end(), reply.begin() + 40);
     return reply;
 }
@@ -228,7 +231,10 @@ INSTANTIATE_TEST_SUITE_P(
         TimeCase{{0xE9, 0x3C, 0x7F, 0x00, 0x80, 0x00, 0x00, 0x00}, DateTime(2024, 1, 1, 0, 0, 0, 500)},
         TimeCase{{0xE9, 0x3C, 0x7F, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}, DateTime(2024, 1, 1, 0, 0, 0, 999)},
         TimeCase{{0xE9, 0x3C, 0x7F, 0x01, 0x00, 0x41, 0x89, 0x38}, DateTime(2024, 1, 1, 0, 0, 1, 1)},
-        TimeCase{{0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00}, DateTime(2036, 2, 7, 6, 28, 15, 0)}),
+        TimeCase{{0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00}, DateTime(2036, 2, 7, 6, 28, 15, 0)},
+        // Seconds without their top bit count from 2036-02-07 06:28:16 on.
+        TimeCase{{0x07, 0x54, 0xFD, 0x00, 0x00, 0x00, 0x00, 0x00}, DateTime(2040, 1, 1, 0, 0, 0, 0)},
+        TimeCase{{0x00, 0x00, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00}, DateTime(2036, 2, 7, 6, 28, 16, 500)}),
     [](const testing::TestParamInfo<TimeCase>& param) {
         return CaseIdentifier(param.param.expected.ToString());
     });
@@ -263,6 +269,38 @@ TEST(NetworkTimeFailure, AReplyShorterThanAPacketGivesNoTime) {
 
     ExpectFailure(internet);
 }
+
+// A datagram that is no server's answer with a time.
+struct BadReply {
+    const char* name;
+    std::vector<std::uint8_t> reply;
+};
+
+class NetworkTimeBadReply : public ::testing::TestWithParam<BadReply> {};
+
+TEST_P(NetworkTimeBadReply, GivesNoTime) {
+    loopback::UdpServer server({goodReply, GetParam().reply});
+    MInternet internet(TimeSettings("127.0.0.1", server.Port()));
+    internet.RequestNetworkTime([](DateTime) {});
+    ASSERT_TRUE(internet.HasServerTime());
+
+    ExpectFailure(internet);
+}
+
+std::vector<std::uint8_t> Changed(std::vector<std::uint8_t> packet, std::size_t at, std::uint8_t value) {
+    packet[at] = value;
+    return packet;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, NetworkTimeBadReply,
+    ::testing::Values(BadReply{"AllZero", std::vector<std::uint8_t>(48, 0)},
+                      BadReply{"KissOfDeath",
+                               Changed(Changed(goodReply, 1, 0), 12, 'R')}, // stratum 0, "RATE"
+                      BadReply{"OurRequestEchoed", Changed(std::vector<std::uint8_t>(48, 0), 0, 0x1B)},
+                      BadReply{"AnotherMode", Changed(goodReply, 0, 0x1D)}, // mode 5, broadcast
+                      BadReply{"NoTransmitTime", NtpReply({0, 0, 0, 0, 0, 0, 0, 0})}),
+    [](const auto& testParam) { return std::string(testParam.param.name); });
 
 TEST(NetworkTimeFailure, AHostNameThatDoesNotResolveIsASocketError) {
     MInternet internet(TimeSettings(loopback::unresolvable, 123));

@@ -31,7 +31,8 @@ struct Progress {
 Progress OnDisk(const std::filesystem::path& file) {
     engine::KeyValueStore::Inspection found = engine::KeyValueStore::Inspect(file);
     const engine::KeyValueStore& store = *found.store;
-    return {store.GetFloat("Money"), store.GetFloat("TodaysIncomeMoney") + store.GetFloat("TodaysIncomeBonysMoney"),
+    return {store.GetFloat("Money"),
+            store.GetFloat("TodaysIncomeMoney") + store.GetFloat("TodaysIncomeBonysMoney"),
             store.GetInt("OpenChapter"), store.GetInt("OpenChapterItem", -1)};
 }
 
@@ -87,8 +88,9 @@ TEST_F(StoreIntegrity, AChaptersPurchaseReachesTheDiskWhole) {
     Open<game::ChapterUpgradePopup>();
     const int cost = chapters->Chapters[1].Cost;
     SetProgress(0, 3, static_cast<float>(cost) + 50.0f);
-    ExpectBeforeOrAfter({static_cast<float>(cost) + 50.0f, 0.0f, 0, 3},
-                        [&] { Tap(*Get<game::ChapterUpgradePopup>().GetChapterLine(1).buyButton.Get(), 0.0f); });
+    ExpectBeforeOrAfter({static_cast<float>(cost) + 50.0f, 0.0f, 0, 3}, [&] {
+        Tap(*Get<game::ChapterUpgradePopup>().GetChapterLine(1).buyButton.Get(), 0.0f);
+    });
     EXPECT_EQ(OnDisk(game.StoreFile()), (Progress{50.0f, 0.0f, 1, -1}));
 }
 
@@ -142,9 +144,9 @@ TEST_P(HostileStore, IsReadAsItsNumberOrBroughtIntoRangeWithALogLine) {
     ASSERT_TRUE(game.RunUntilMainLoaded());
     game::MData& data = game.Data();
     const std::string key = GetParam().key;
-    const double held = key == "Money"         ? data.Money.Value()
-                        : key == "Energy"      ? data.Energy.Value()
-                        : key == "OpenChapter" ? data.OpenChapter.Value()
+    const double held = key == "Money"             ? data.Money.Value()
+                        : key == "Energy"          ? data.Energy.Value()
+                        : key == "OpenChapter"     ? data.OpenChapter.Value()
                         : key == "OpenChapterItem" ? data.OpenChapterItem.Value()
                                                    : data.CountThrow.Value();
     EXPECT_EQ(held, GetParam().expected);
@@ -157,17 +159,18 @@ TEST_P(HostileStore, IsReadAsItsNumberOrBroughtIntoRangeWithALogLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     StoredValues, HostileStore,
-    testing::Values(StoredCase{"MoneyAsInteger", "UPDATE prefs SET value = 40 WHERE key = 'Money'", "Money", 40.0},
-                    StoredCase{"MoneyAsText", "UPDATE prefs SET value = '12.5' WHERE key = 'Money'", "Money", 12.5},
-                    StoredCase{"MoneyInfinite", "UPDATE prefs SET value = 9e999 WHERE key = 'Money'", "Money", 0.0},
-                    StoredCase{"EnergyAtIntMin", "UPDATE prefs SET value = -2147483648 WHERE key = 'Energy'",
-                               "Energy", 0.0},
-                    StoredCase{"OpenChapter999", "UPDATE prefs SET value = 999 WHERE key = 'OpenChapter'",
-                               "OpenChapter", 4.0},
-                    StoredCase{"OpenChapterItemPastTheChapter",
-                               "UPDATE prefs SET value = 7 WHERE key = 'OpenChapterItem'", "OpenChapterItem", 3.0},
-                    StoredCase{"CountThrowAtIntMax", "UPDATE prefs SET value = 2147483647 WHERE key = 'CountThrow'",
-                               "CountThrow", 1.0e9}),
+    testing::Values(
+        StoredCase{"MoneyAsInteger", "UPDATE prefs SET value = 40 WHERE key = 'Money'", "Money", 40.0},
+        StoredCase{"MoneyAsText", "UPDATE prefs SET value = '12.5' WHERE key = 'Money'", "Money", 12.5},
+        StoredCase{"MoneyInfinite", "UPDATE prefs SET value = 9e999 WHERE key = 'Money'", "Money", 0.0},
+        StoredCase{"EnergyAtIntMin", "UPDATE prefs SET value = -2147483648 WHERE key = 'Energy'", "Energy",
+                   0.0},
+        StoredCase{"OpenChapter999", "UPDATE prefs SET value = 999 WHERE key = 'OpenChapter'", "OpenChapter",
+                   4.0},
+        StoredCase{"OpenChapterItemPastTheChapter",
+                   "UPDATE prefs SET value = 7 WHERE key = 'OpenChapterItem'", "OpenChapterItem", 3.0},
+        StoredCase{"CountThrowAtIntMax", "UPDATE prefs SET value = 2147483647 WHERE key = 'CountThrow'",
+                   "CountThrow", 1.0e9}),
     [](const auto& testParam) { return std::string(testParam.param.name); });
 
 TEST(HostileStores, ATextThatIsNoNumberIsLoggedWithItsKeyAndKeptAside) {

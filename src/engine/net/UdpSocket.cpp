@@ -10,8 +10,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -24,28 +27,60 @@ std::string SystemError(const std::string& what, const std::string& peer, int er
     return what + " " + peer + ": " + std::strerror(error);
 }
 
-sockaddr_in Resolve(const std::string& host, std::uint16_t port, const std::string& peer) {
+// One name lookup, on a thread of its own so that its caller can stop waiting; the thread ends by itself.
+struct Lookup {
+    std::mutex lock;
+    std::condition_variable finished;
+    bool done = false;
+    int code = 0;
+    int error = 0;
+    bool hasAddress = false;
+    sockaddr_in address{};
+};
+
+void RunLookup(const std::shared_ptr<Lookup>& lookup, const std::string& host) {
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_DGRAM;
     addrinfo* found = nullptr;
     const int code = getaddrinfo(host.c_str(), nullptr, &hints, &found);
+    const int error = errno;
     const std::unique_ptr<addrinfo, AddressListCleanup> list(found);
-    if (code != 0)
-        throw SocketError("couldn't resolve " + peer + ": " +
-                          (code == EAI_SYSTEM ? std::strerror(errno) : gai_strerror(code)));
-    if (!list || list->ai_addrlen < sizeof(sockaddr_in))
+    const std::lock_guard hold(lookup->lock);
+    lookup->code = code;
+    lookup->error = error;
+    if (code == 0 && list && list->ai_addrlen >= sizeof(sockaddr_in)) {
+        std::memcpy(&lookup->address, list->ai_addr, sizeof lookup->address);
+        lookup->hasAddress = true;
+    }
+    lookup->done = true;
+    lookup->finished.notify_all();
+}
+
+sockaddr_in Resolve(const std::string& host, std::uint16_t port, const std::string& peer,
+                    float timeoutSeconds) {
+    auto lookup = std::make_shared<Lookup>();
+    std::thread([lookup, host] { RunLookup(lookup, host); }).detach();
+    std::unique_lock hold(lookup->lock);
+    const std::chrono::milliseconds timeout(std::lround(std::fmax(timeoutSeconds, 0.0f) * 1000.0f));
+    if (!lookup->finished.wait_for(hold, timeout, [&] { return lookup->done; }))
+        throw SocketError("couldn't resolve " + peer + " within " + std::to_string(timeout.count()) + " ms");
+    if (lookup->code != 0)
+        throw SocketError(
+            "couldn't resolve " + peer + ": " +
+            (lookup->code == EAI_SYSTEM ? std::strerror(lookup->error) : gai_strerror(lookup->code)));
+    if (!lookup->hasAddress)
         throw SocketError("couldn't resolve " + peer + ": no IPv4 address");
-    sockaddr_in address{};
-    std::memcpy(&address, list->ai_addr, sizeof address);
+    sockaddr_in address = lookup->address;
     address.sin_port = htons(port);
     return address;
 }
 
 } // namespace
 
-UdpSocket::UdpSocket(const std::string& host, std::uint16_t port) : peer(host + ":" + std::to_string(port)) {
-    const sockaddr_in address = Resolve(host, port, peer);
+UdpSocket::UdpSocket(const std::string& host, std::uint16_t port, float resolveTimeoutSeconds)
+    : peer(host + ":" + std::to_string(port)) {
+    const sockaddr_in address = Resolve(host, port, peer, resolveTimeoutSeconds);
     descriptor = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (descriptor < 0)
         throw SocketError(SystemError("couldn't open a socket for", peer, errno));

@@ -19,9 +19,9 @@ public:
 // most for its timeout) and raises `SocketError` when it fails. The socket is closed with the object.
 class UdpSocket {
 public:
-    // Resolves `host` and connects to the first IPv4 address of the answer at `port`. Resolution blocks for
-    // as long as the system's resolver takes.
-    UdpSocket(const std::string& host, std::uint16_t port);
+    // Resolves `host` and connects to the first IPv4 address of the answer at `port`. The lookup is given up
+    // after `resolveTimeoutSeconds` (real time).
+    UdpSocket(const std::string& host, std::uint16_t port, float resolveTimeoutSeconds = 5.0f);
     ~UdpSocket();
     UdpSocket(const UdpSocket&) = delete;
     UdpSocket& operator=(const UdpSocket&) = delete;

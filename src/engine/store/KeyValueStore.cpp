@@ -90,9 +90,8 @@ std::string ShapeProblem(SqliteDatabase& database, bool& exists, int& resultCode
     if (type != "table")
         return "\"prefs\" is a " + type + ", not a table";
     auto count = [&](const char* condition) {
-        return database.QueryText(std::string("SELECT count(*) FROM pragma_table_info('prefs') WHERE ") +
-                                      condition,
-                                  resultCode);
+        return database.QueryText(
+            std::string("SELECT count(*) FROM pragma_table_info('prefs') WHERE ") + condition, resultCode);
     };
     if (count("name = 'key' AND pk = 1") != "1" || count("pk > 0") != "1")
         return "the table \"prefs\" does not have \"key\" as its primary key";
@@ -284,9 +283,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
                      "run are kept in memory and will not be saved",
                      file.string());
     for (const std::string& key : attempt.unreadableKeys)
-        Log::Warning("[KeyValueStore]: key \"{}\" of \"{}\" holds no int, float or string; it reads as missing "
-                     "and its value is kept in \"prefs_aside\" when the key is written",
-                     key, file.string());
+        Log::Warning(
+            "[KeyValueStore]: key \"{}\" of \"{}\" holds no int, float or string; it reads as missing "
+            "and its value is kept in \"prefs_aside\" when the key is written",
+            key, file.string());
     auto store = std::make_unique<KeyValueStore>(Token{}, file, std::move(attempt.connection),
                                                  std::move(attempt.values), attempt.readOnly);
     for (const std::string& key : attempt.unreadableKeys)
@@ -308,7 +308,8 @@ KeyValueStore::Inspection KeyValueStore::Inspect(const fs::path& file) {
         inspection.store = std::make_unique<KeyValueStore>(Token{}, file, std::move(attempt.connection),
                                                            std::move(attempt.values), true);
         if (!attempt.unreadableKeys.empty())
-            inspection.message = "key \"" + attempt.unreadableKeys.front() + "\" holds no int, float or string";
+            inspection.message =
+                "key \"" + attempt.unreadableKeys.front() + "\" holds no int, float or string";
         break;
     case OpenFailure::Unreadable:
         inspection.state = FileState::Unreadable;

@@ -88,7 +88,9 @@ public:
 
     // Told before every commit and after each that reached the file; the store's values are then those of
     // the commit.
-    void SetCommitObserver(std::function<void(CommitStage)> observer) { commitObserver = std::move(observer); }
+    void SetCommitObserver(std::function<void(CommitStage)> observer) {
+        commitObserver = std::move(observer);
+    }
 
     const std::filesystem::path& File() const { return file; }
     // True when the file could only be read: nothing of this run is written.

@@ -62,10 +62,9 @@ SqliteDatabase SqliteDatabase::Open(const std::string& file, int& resultCode, Ac
     result.handle.reset(database);
     if (resultCode != SQLITE_OK)
         return result;
-    for (const auto& [option, value] : {std::pair{SQLITE_DBCONFIG_DEFENSIVE, 1},
-                                       std::pair{SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
-                                       std::pair{SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
-                                       std::pair{SQLITE_DBCONFIG_ENABLE_VIEW, 0}})
+    for (const auto& [option, value] :
+         {std::pair{SQLITE_DBCONFIG_DEFENSIVE, 1}, std::pair{SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+          std::pair{SQLITE_DBCONFIG_ENABLE_TRIGGER, 0}, std::pair{SQLITE_DBCONFIG_ENABLE_VIEW, 0}})
         if ((resultCode = sqlite3_db_config(database, option, value, nullptr)) != SQLITE_OK)
             return result;
     return result;

@@ -1,9 +1,9 @@
 #include "game/managers/MData.h"
 
 #include "engine/core/Engine.h"
-#include "game/constants/ProjectConstants.h"
 #include "engine/di/DiContainer.h"
 #include "engine/log/Log.h"
+#include "game/constants/ProjectConstants.h"
 #include "game/data/ChaptersSO.h"
 #include "game/managers/SerializableBindings.h"
 #include "game/managers/StoredRanges.h"
@@ -59,8 +59,9 @@ void MData::Inject(engine::DiContainer& container) {
 void MData::BringIntoRange() {
     if (!chapters)
         return;
-    RangedValues values{Money,      TodaysIncomeMoney, TodaysIncomeBonysMoney, Energy,
-                        OpenChapter, OpenChapterItem,   CountThrow,             AttemptCount};
+    RangedValues values{Money,      TodaysIncomeMoney, TodaysIncomeBonysMoney,
+                        Energy,     OpenChapter,       OpenChapterItem,
+                        CountThrow, AttemptCount};
     for (const std::string& repair : StoredRanges::BringIntoRange(values, *chapters))
         engine::Log::Warning("[DataManager]: the stored {}", repair);
     Money.SetValue(values.Money);

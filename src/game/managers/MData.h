@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/reactive/ReactiveCommand.h"
+#include "game/game/Level.h"
 #include "game/game/NominalType.h"
 #include "game/managers/SaveBinders.h"
-#include "game/game/Level.h"
 
 namespace game {
 

@@ -18,10 +18,12 @@ class MInternet : public engine::IInitializable, public engine::IDisposableServi
 public:
     struct Settings {
         std::string checkAddress = "https://www.google.com/generate_204"; // answers a plain GET
-        float checkTimeoutSeconds = 5.0f;                                 // seconds, real time
-        std::string timeHost = "pool.ntp.org";                            // an NTP server pool
+        long checkStatus = 204; // what the address answers; a portal's login page in its place is offline
+        float checkTimeoutSeconds = 5.0f;      // seconds, real time
+        std::string timeHost = "pool.ntp.org"; // an NTP server pool
         std::uint16_t timePort = 123;
-        float timeReplyTimeoutSeconds = 3.0f; // seconds, real time, the longest wait for the reply
+        float timeReplyTimeoutSeconds =
+            3.0f; // seconds, real time, the longest wait for the name and the reply
 
         // The defaults, with the address from $COINMERGE_INTERNET_CHECK_URL and the host from
         // $COINMERGE_NTP_HOST when those are set and not empty.
@@ -44,18 +46,20 @@ public:
     bool HasServerTime() const { return hasServerTime; }
 
     // GETs the check address without blocking the main thread (polled once a frame from the awaiting
-    // routine) and sets `IsInternet` to whether it succeeded; gives the same. Gives false without touching
+    // routine) and sets `IsInternet` to whether it answered with the status it is meant to give; gives the
+    // same. Gives false without touching
     // the flag when the service is disposed (or destroyed) meanwhile.
     engine::Task<bool> CheckInternetAsync();
 
     // Asks the time server (SNTP) and calls `onTime` with its time in UTC (a date-time of no kind), on the
-    // caller's thread, blocking it until the reply or its timeout. A failure is logged and `onTime` is not
-    // called; an error raised by `onTime` reaches the caller.
+    // caller's thread, blocking it until the reply or its timeout (the name lookup included). A failure, or
+    // a reply that is no server's answer with a time, is logged and `onTime` is not called; an error raised
+    // by `onTime` reaches the caller.
     void RequestNetworkTime(const std::function<void(engine::DateTime)>& onTime);
 
 private:
     static engine::Task<bool> Check(MInternet* service, engine::CancellationToken token, std::string address,
-                                    float timeoutSeconds);
+                                    float timeoutSeconds, long expectedStatus);
 
     Settings settings;
     engine::ReactiveProperty<bool> isInternet{false};

@@ -20,9 +20,10 @@ template <class T>
 T StoredNumber(engine::KeyValueStore& store, const std::string& key, T defaultValue, std::optional<T> found) {
     if (!store.HasKey(key) || found)
         return found.value_or(defaultValue);
-    engine::Log::Error("[DataManager]: couldn't get a number from key \"{}\": {} is not one; it is kept aside and "
-                       "the default is used",
-                       key, engine::QuotedForLog(store.GetString(key)));
+    engine::Log::Error(
+        "[DataManager]: couldn't get a number from key \"{}\": {} is not one; it is kept aside and "
+        "the default is used",
+        key, engine::QuotedForLog(store.GetString(key)));
     store.SetAside(key);
     return defaultValue;
 }
@@ -79,8 +80,9 @@ engine::DateTime SaveBinders::GetDateTime(const std::string& key, engine::DateTi
     const char* end = text.data() + text.size();
     const auto [last, failure] = std::from_chars(text.data(), end, packed);
     if (failure != std::errc() || last != end || text.empty()) {
-        engine::Log::Error("[DataManager]: couldn't get correct date-time from key \"{}\": {} is not a number", key,
-                           engine::QuotedForLog(text));
+        engine::Log::Error(
+            "[DataManager]: couldn't get correct date-time from key \"{}\": {} is not a number", key,
+            engine::QuotedForLog(text));
         store->SetAside(key);
         return defaultValue;
     }

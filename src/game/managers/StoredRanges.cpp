@@ -15,7 +15,8 @@ void Clamp(std::vector<std::string>& repairs, const char* name, int& value, int 
     const int inRange = std::clamp(value, low, high);
     if (inRange == value)
         return;
-    repairs.push_back(fmt::format("{} {} lies outside {} to {}; it becomes {}", name, value, low, high, inRange));
+    repairs.push_back(
+        fmt::format("{} {} lies outside {} to {}; it becomes {}", name, value, low, high, inRange));
     value = inRange;
 }
 
@@ -39,7 +40,8 @@ std::vector<std::string> StoredRanges::BringIntoRange(RangedValues& values, cons
     const int itemCount =
         chapters.Chapters.empty()
             ? 0
-            : static_cast<int>(chapters.Chapters[static_cast<std::size_t>(values.OpenChapter)].ChapterItems.size());
+            : static_cast<int>(
+                  chapters.Chapters[static_cast<std::size_t>(values.OpenChapter)].ChapterItems.size());
     Clamp(repairs, "OpenChapterItem", values.OpenChapterItem, -1, itemCount - 1);
     Clamp(repairs, "CountThrow", values.CountThrow, 0, counterLimit);
     Clamp(repairs, "AttemptCount", values.AttemptCount, 0, counterLimit);
