@@ -11,12 +11,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-10}"
-game=build/dev/coinmerge
-[[ -x "$game" ]] || scripts/build.sh dev
+[[ -x build/dev/coinmerge ]] || scripts/build.sh dev
 COINMERGE_SETUP_EXTRA="sqlite3 ${COINMERGE_SETUP_EXTRA:-}" scripts/setup.sh
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 store="$work/store"
+game="$work/coinmerge" # a copy: the build may change meanwhile
+cp build/dev/coinmerge "$game"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 fail() {

@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogText.h"
 
 #include <sys/utsname.h>
 
@@ -22,10 +23,10 @@ NativeClass::Handler EventLogger(const char* method) {
     return [method](NativeClass::Args args) {
         const std::string payload = args[0].AsOptionalText().value_or("");
         if (nlohmann::ordered_json::parse(payload, nullptr, false).is_discarded())
-            engine::Log::Warning("[KovalinthNative]: {} got a payload that is not JSON: \"{}\"", method,
-                                 payload);
+            engine::Log::Warning("[KovalinthNative]: {} got a payload that is not JSON: {}", method,
+                                 engine::QuotedForLog(payload));
         else
-            engine::Log::Info("[KovalinthNative]: {} {}", method, payload);
+            engine::Log::Info("[KovalinthNative]: {} {}", method, engine::EscapedForLog(payload));
         return InteropValue();
     };
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogText.h"
 
 #include <charconv>
 #include <cmath>
@@ -120,7 +121,7 @@ NativeSettings NativeSettings::Parse(std::string_view text) {
             continue;
         const size_t equals = entry.find('=');
         if (equals == std::string_view::npos) {
-            engine::Log::Warning("[KovalinthNative]: config entry \"{}\" has no '='; skipped", entry);
+            engine::Log::Warning("[KovalinthNative]: config entry {} has no '='; skipped", engine::QuotedForLog(entry));
             continue;
         }
         const std::string_view key = engine::Trim(entry.substr(0, equals));
@@ -131,10 +132,10 @@ NativeSettings NativeSettings::Parse(std::string_view text) {
         }
         auto reader = Readers().find(key);
         if (reader == Readers().end())
-            engine::Log::Warning("[KovalinthNative]: unknown config key \"{}\"; skipped", key);
+            engine::Log::Warning("[KovalinthNative]: unknown config key {}; skipped", engine::QuotedForLog(key));
         else if (!reader->second(settings, value))
-            engine::Log::Warning("[KovalinthNative]: config key \"{}\" has a bad value \"{}\"; default kept",
-                                 key, value);
+            engine::Log::Warning("[KovalinthNative]: config key {} has a bad value {}; default kept",
+                                 engine::QuotedForLog(key), engine::QuotedForLog(value));
     }
     return settings;
 }

@@ -30,4 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
                       QuoteCase{"Utf8Kept", "\xc3\xbc", 200, "\"\xc3\xbc\""}),
     [](const auto& testParam) { return std::string(testParam.param.name); });
 
+TEST(LogText, PayloadsKeepTheirQuotesAndLoseTheirLineBreaks) {
+    EXPECT_EQ(engine::EscapedForLog("{\"code\":1}\n[error] forged"), "{\"code\":1}\\n[error] forged");
+    EXPECT_EQ(engine::EscapedForLog(std::string(3000, 'x'), 2), "xx... (3000 bytes)");
+}
+
 } // namespace

@@ -132,6 +132,27 @@ TEST(SaveModel, EnergyTickRefillsOneForEveryFullMinuteUpToTheLimit) {
     }
 }
 
+TEST(SaveModel, TheRefillOfALongAbsenceReachesTheDiskInOneCommit) {
+    HeadlessGame game;
+    const DateTime start = HeadlessGame::DefaultStartTime();
+    game.EditStore([&](engine::KeyValueStore& store) {
+        store.SetInt("Energy", 0);
+        store.SetString("NumberOfMinutes", Packed(start.AddHours(-3)));
+    });
+    game.Start();
+    game.RunFrames(1);
+    int commits = 0;
+    game.Context().Store().SetCommitObserver([&](engine::KeyValueStore::CommitStage stage) {
+        commits += stage == engine::KeyValueStore::CommitStage::Starting;
+    });
+    game.Data().TickEnergy();
+    game.RunFrames(1);
+    game.Context().Store().SetCommitObserver(nullptr);
+    EXPECT_EQ(game.Data().Energy.Value(), 100);
+    EXPECT_EQ(commits, 1) << "a hundred refills, one commit";
+    EXPECT_EQ(game.ReadSavedStore([](const engine::KeyValueStore& saved) { return saved.GetInt("Energy"); }), 100);
+}
+
 TEST(SaveModel, EnergyTickRunsEverySecondOfUnscaledTime) {
     HeadlessGame game;
     const DateTime start = HeadlessGame::DefaultStartTime();

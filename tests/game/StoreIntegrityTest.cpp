@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/game/MoneyTrigger.h"
 #include "game/ui/ChapterItemLine.h"
 #include "game/ui/ChapterLine.h"
 #include "game/ui/popups/ChapterUpgradePopup.h"
@@ -217,6 +218,16 @@ TEST(HostileStores, AStoreThatCanOnlyBeReadShowsItsProgressAndSaysItWillNotBeSav
     std::filesystem::permissions(game.StoreFile(), std::filesystem::perms::owner_all);
     EXPECT_EQ(game.ReadSavedStore([](const engine::KeyValueStore& saved) { return saved.GetFloat("Money"); }),
               321.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HostileStores, ANominalOfASavedBoardOutsideTheTableIsWorthNothing) {
+    for (const int nominal : {INT_MIN, -1, 0, 14, INT_MAX})
+        EXPECT_EQ(game::MoneyTrigger::GetCost(static_cast<game::NominalType>(nominal)), 0.0f) << nominal;
+    EXPECT_GT(game::MoneyTrigger::GetCost(game::NominalType::Coin1), 0.0f);
 }
 
 } // namespace

@@ -6,7 +6,11 @@ namespace engine {
 
 namespace {
 
-void AppendEscaped(std::string& out, unsigned char c) {
+void AppendEscaped(std::string& out, unsigned char c, bool quoted) {
+    if (!quoted && (c == '"' || c == '\\')) {
+        out += static_cast<char>(c);
+        return;
+    }
     switch (c) {
     case '\n':
         out += "\\n";
@@ -41,17 +45,26 @@ std::size_t CutAt(std::string_view text, std::size_t limit) {
     return cut;
 }
 
-} // namespace
-
-std::string QuotedForLog(std::string_view text, std::size_t limit) {
+std::string Escaped(std::string_view text, std::size_t limit, bool quoted) {
     const std::size_t kept = CutAt(text, limit);
-    std::string out = "\"";
+    std::string out = quoted ? "\"" : "";
     for (std::size_t i = 0; i < kept; ++i)
-        AppendEscaped(out, static_cast<unsigned char>(text[i]));
-    out += '"';
+        AppendEscaped(out, static_cast<unsigned char>(text[i]), quoted);
+    if (quoted)
+        out += '"';
     if (kept < text.size())
         out += fmt::format("... ({} bytes)", text.size());
     return out;
+}
+
+} // namespace
+
+std::string QuotedForLog(std::string_view text, std::size_t limit) {
+    return Escaped(text, limit, true);
+}
+
+std::string EscapedForLog(std::string_view text, std::size_t limit) {
+    return Escaped(text, limit, false);
 }
 
 } // namespace engine

@@ -31,9 +31,9 @@ void MoneyTrigger::Inject(engine::DiContainer& container) {
 }
 
 float MoneyTrigger::GetCost(game::NominalType nominal) {
-    const int index = static_cast<int>(nominal) - 1;
-    return index >= 0 && index < static_cast<int>(worths.size()) ? worths[static_cast<std::size_t>(index)]
-                                                                 : 0.0f;
+    const int value = static_cast<int>(nominal); // any int a saved board holds, INT_MIN included
+    return value >= 1 && value <= static_cast<int>(worths.size()) ? worths[static_cast<std::size_t>(value - 1)]
+                                                                  : 0.0f;
 }
 
 void MoneyTrigger::GetMoney() {

@@ -16,6 +16,7 @@
 #include "engine/core/Strings.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogText.h"
 #include "engine/store/KeyValueStore.h"
 
 #include <functional>
@@ -94,7 +95,7 @@ template <class Listener> using ListenerSlot = std::shared_ptr<Listener> BridgeA
 // An ad event: logs, reads the record and calls the listener of `slot` with it when one is set.
 template <class Record, class Listener, class Call> Route AdEvent(ListenerSlot<Listener> slot, Call call) {
     return {false, [slot, call](const std::string& method, const std::string& payload) {
-                engine::Log::Info("KovalinthSDKCallback {} {}", method, payload);
+                engine::Log::Info("KovalinthSDKCallback {} {}", method, engine::EscapedForLog(payload));
                 std::optional<Record> record;
                 if (!ReadPayload(method, payload, record) || !record)
                     return;
@@ -132,7 +133,7 @@ Route WebEvent(void (KovalinthSDKWebAdListener::*event)()) {
 }
 Route WebEvent(void (KovalinthSDKWebAdListener::*event)(const std::string&)) {
     return {false, [event](const std::string& method, const std::string& payload) {
-                engine::Log::Info("KovalinthSDKCallback {} - {}", method, payload);
+                engine::Log::Info("KovalinthSDKCallback {} - {}", method, engine::EscapedForLog(payload));
                 BridgeAdapterInterface* ads = Ads();
                 if (const auto listener = ads ? ads->webAdListener : nullptr)
                     ((*listener).*event)(payload);
@@ -145,7 +146,7 @@ template <class Record>
 Route FacadeResult(bool queued, const char* logPrefix, void (KovalinthSDK::*deliver)(const Record&)) {
     return {queued, [logPrefix, deliver](const std::string& method, const std::string& payload) {
                 if (logPrefix)
-                    engine::Log::Info("{}{}", logPrefix, payload);
+                    engine::Log::Info("{}{}", logPrefix, engine::EscapedForLog(payload));
                 std::optional<Record> record;
                 if (!ReadPayload(method, payload, record))
                     return;
@@ -190,7 +191,7 @@ Route AccountAnswer(KovalinthSDKUserPayment::Action<Record> KovalinthSDKUserPaym
 // Writes the raw report to the store (saved at once) and hands the record to the attribution helper. Only a
 // report that reads as a record is written, so the stored text always reads back.
 void SetAttributionInfo(const std::string& method, const std::string& payload) {
-    engine::Log::Info("KovalinthSDKCallback setAttributionInfo {}", payload);
+    engine::Log::Info("KovalinthSDKCallback setAttributionInfo {}", engine::EscapedForLog(payload));
     std::optional<AttributionInfo> record;
     if (!ReadPayload(method, payload, record) || !AttributionHelper::IsOpen())
         return;
@@ -250,7 +251,7 @@ const std::unordered_map<std::string, Route>& Routes() {
         {"onAppOpenAdPlayFail",
          {false,
           [](const std::string& method, const std::string& payload) {
-              engine::Log::Info("KovalinthSDKCallback {} {}", method, payload);
+              engine::Log::Info("KovalinthSDKCallback {} {}", method, engine::EscapedForLog(payload));
           }}},
         {"onWebAdLoaded", WebEvent(&Web::OnWebAdLoaded)},
         {"onWebAdLoadFailed", WebEvent(&Web::OnWebAdLoadFailed)},
@@ -261,7 +262,7 @@ const std::unordered_map<std::string, Route>& Routes() {
         {"onAdActive",
          {false,
           [](const std::string&, const std::string& payload) {
-              engine::Log::Info("KovalinthSDKCallback onAdActive ----- {};", payload);
+              engine::Log::Info("KovalinthSDKCallback onAdActive ----- {};", engine::EscapedForLog(payload));
               BridgeAdapterInterface* ads = Ads();
               if (ads && ads->onAdActive) {
                   const auto handler = ads->onAdActive;

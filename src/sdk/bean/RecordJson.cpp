@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogText.h"
 
 namespace KovalinthSDKNS {
 
@@ -15,7 +16,7 @@ template <class Record> std::optional<Record> ReadRecord(std::string_view text, 
         return std::nullopt;
     std::optional<Record> record = engine::JsonUtility::FromJson<Record>(text);
     if (!record)
-        engine::Log::Error("[KovalinthSDK]: couldn't read {} from \"{}\"", recordName, text);
+        engine::Log::Error("[KovalinthSDK]: couldn't read {} from {}", recordName, engine::QuotedForLog(text));
     return record;
 }
 
