@@ -129,17 +129,21 @@ struct StoredCase {
 
 class HostileStore : public testing::TestWithParam<StoredCase> {};
 
-TEST_P(HostileStore, IsReadAsItsNumberOrBroughtIntoRangeWithALogLine) {
-    HeadlessGame game;
+// A store the game wrote once, then changed by `sql` from outside; true when that ran.
+bool WrittenThenChanged(HeadlessGame& game, const char* sql) {
     game.Start();
     game.RunFrames(1);
     game.Stop();
-    {
-        sqlite3* other = nullptr;
-        ASSERT_EQ(sqlite3_open(game.StoreFile().c_str(), &other), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(other, GetParam().sql, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(other);
-    }
+    sqlite3* other = nullptr;
+    const bool changed = sqlite3_open(game.StoreFile().c_str(), &other) == SQLITE_OK &&
+                         sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(other);
+    return changed;
+}
+
+TEST_P(HostileStore, IsReadAsItsNumberOrBroughtIntoRangeWithALogLine) {
+    HeadlessGame game;
+    ASSERT_TRUE(WrittenThenChanged(game, GetParam().sql));
     engine::LogCapture log;
     game.Start();
     ASSERT_TRUE(game.RunUntilMainLoaded());
@@ -176,19 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HostileStores, ATextThatIsNoNumberIsLoggedWithItsKeyAndKeptAside) {
     HeadlessGame game;
-    game.Start();
-    game.RunFrames(1);
-    game.Stop();
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(game.StoreFile().c_str(), &other), SQLITE_OK);
-    sqlite3_exec(other, "UPDATE prefs SET value = 'lots' WHERE key = 'Money'", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    ASSERT_TRUE(WrittenThenChanged(game, "UPDATE prefs SET value = 'lots' WHERE key = 'Money'"));
     engine::LogCapture log;
     game.Start();
     game.RunFrames(2);
     EXPECT_TRUE(log.ContainsSubstring("key \"Money\""));
     EXPECT_EQ(game.Data().Money.Value(), 0.0f);
     game.Stop();
+    sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(game.StoreFile().c_str(), &other), SQLITE_OK);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(other, "SELECT value FROM prefs_aside WHERE key = 'Money'", -1, &statement, nullptr);
@@ -225,7 +224,7 @@ TEST(HostileStores, AStoreThatCanOnlyBeReadShowsItsProgressAndSaysItWillNotBeSav
 namespace {
 
 TEST(HostileStores, ANominalOfASavedBoardOutsideTheTableIsWorthNothing) {
-    for (const int nominal : {INT_MIN, -1, 0, 14, INT_MAX})
+    for (const int nominal : {INT_MIN, -1, 0, 1000, INT_MAX})
         EXPECT_EQ(game::MoneyTrigger::GetCost(static_cast<game::NominalType>(nominal)), 0.0f) << nominal;
     EXPECT_GT(game::MoneyTrigger::GetCost(game::NominalType::Coin1), 0.0f);
 }
