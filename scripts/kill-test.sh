@@ -101,7 +101,9 @@ awk '
                 bad("a new chapter opened with items already owned")
             if ((chapter || item) && !collected && !gift && spent >= 0)
                 bad("a purchase that was not paid for")
-            if (now["Money"] > then["Money"] && incomeNow > 0)
+            # Rewards may credit the money during a round; the income of the round may not be credited and kept.
+            gained = now["Money"] - then["Money"]
+            if (income > 0.01 && incomeNow >= income && gained > 0 && (gained - income) ^ 2 < (0.001 * income) ^ 2)
                 bad("money credited while the day income still holds it")
             # A reward granted in the same frame may add to what the collect brings, never take from it.
             if (collected && !chapter && !item && income - spent > 0.001 * income + 0.01)
