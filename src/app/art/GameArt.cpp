@@ -1,6 +1,7 @@
 #include "app/art/GameArt.h"
 
 #include "app/art/BoardArt.h"
+#include "app/art/BoostArt.h"
 #include "app/art/ChapterArt.h"
 #include "app/art/IconArt.h"
 #include "app/art/MoneyArt.h"
@@ -96,6 +97,7 @@ ArtCatalogue GameArtCatalogue() {
     SafeArt::AddTo(art);
     TrackArt::AddTo(art);
     WheelArt::AddTo(art);
+    BoostArt::AddTo(art);
     // A new player is in the first chapter; a returning one asks for their own at once.
     art.DrawTheRestWhenFirstNeeded();
     for (int chapter = 1; chapter < ChapterArt::Chapters; ++chapter)

@@ -30,6 +30,7 @@ struct NamedArt {
 //   "ProgressFrame", "ProgressFill", "Ribbon", "Row", "SwitchOff", "SwitchOn", "Badge", "Shine";
 // - the reward tracks: the pictures of TrackArt.h;
 // - the spin wheel: "SpinWheel", "SpinPointer";
+// - boosts: "BoostPlate", "BoostCount", "IconPlus", "BonusPlate";
 // - effects: "Combo0" ... "Combo6" (reading "x2" ... "x8"), "Merge0" ... "Merge3", "AimDot",
 //   "DangerLine", "ParticleMoney", "ParticleEnergy";
 // - the safe-pick game: "SafeBody", "SafeDoor", "SafeDoorOpen", "SafeBurst", "SafeShade",

@@ -7,6 +7,7 @@
 #include "app/scenes/SettingsScreens.h"
 #include "app/scenes/UiParts.h"
 #include "app/scenes/BoardBuilder.h"
+#include "app/scenes/BoostsBuilder.h"
 #include "app/scenes/HudBuilder.h"
 #include "app/scenes/RewardScreens.h"
 #include "app/scenes/SafePickBuilder.h"
@@ -71,6 +72,7 @@ void BuildMainScene(engine::Engine& engine) {
     engine::World& world = engine.world();
     ProjectContext& context = engine.Service<ProjectContext>();
     game::GameBoard& board = BuildGameBoard(world);
+    BuildBoosts(engine, board);
     engine::GameObject& hud = BuildHud(world);
     game::FinGamePopup& summary = BuildIncomeSummary(world);
     StandInForChapterScreen(context.Container(), board.gameObject());

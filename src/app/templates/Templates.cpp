@@ -1,5 +1,6 @@
 #include "app/templates/Templates.h"
 
+#include "app/templates/BonusIconTemplate.h"
 #include "app/templates/ChapterTemplates.h"
 #include "app/templates/SafeTemplate.h"
 #include "app/art/BoardArt.h"
@@ -62,7 +63,6 @@ constexpr float sparkleRise = 9.0f; // world units per cycle
 
 // Templates the pools hand out that no view of the play field fills in yet.
 constexpr const char* placeholderTemplates[] = {
-    "BoostView",
     "ChapterLine",
     "ChapterItemLine",
 };
@@ -230,6 +230,7 @@ void BuildBackAnimation(engine::GameObject& root, const std::string& background,
 void RegisterTemplates(engine::PrefabRegistry& templates, const game::ChaptersSO& chapters) {
     ChapterTemplates::Register(templates); // before the placeholders, which skip names already taken
     SafeTemplate::Register(templates);
+    BonusIconTemplate::Register(templates);
     for (game::NominalType nominal : game::AllNominals)
         Register(templates, std::string(game::NominalName(nominal)),
                  [nominal](engine::GameObject& root) { BuildNominal(root, nominal); });

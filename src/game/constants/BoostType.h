@@ -9,4 +9,7 @@ enum class BoostType {
     Doubling = 2,
 };
 
+// How many kinds of boost there are: the length of the saved unlock list.
+inline constexpr int BoostTypeCount = 3;
+
 } // namespace game

@@ -63,6 +63,8 @@ void MoneyTrigger::Start() {
 
 void MoneyTrigger::OnDisable() {
     gameOverTween.Kill();
+    // A flight of the item (the magnet's) must not go on moving the object once the pool hands it out again.
+    engine().Tweens().Kill(&transform());
     moneyCounted = false;
     collisionsArmed = false;
     touched.SetValue(false);

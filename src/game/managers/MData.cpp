@@ -47,6 +47,7 @@ void MData::Awake() {
     BindCollection<bool>(disposables, SpecialPreyRewards, "SpecialPreyRewards", {}, true);
     BindCollection<bool>(disposables, CompleteTutorialSteps, "CompleteTutorialSteps", {}, true);
     BindCollection<bool>(disposables, IsOpenBoosts, "IsOpenBoosts", {false, false, false}, true);
+    LockMissingBoosts();
 
     BringIntoRange();
     GameState.SetValue(ProjectConstants::Instance().GameState());
@@ -72,6 +73,16 @@ void MData::BringIntoRange() {
     OpenChapterItem.SetValue(values.OpenChapterItem);
     CountThrow.SetValue(values.CountThrow);
     AttemptCount.SetValue(values.AttemptCount);
+}
+
+void MData::LockMissingBoosts() {
+    if (IsOpenBoosts.Count() >= BoostTypeCount)
+        return;
+    engine::Log::Warning("[MData]: the saved unlock list (key \"IsOpenBoosts\") holds {} of {} entries; the "
+                         "missing boosts stay locked",
+                         IsOpenBoosts.Count(), BoostTypeCount);
+    while (IsOpenBoosts.Count() < BoostTypeCount)
+        IsOpenBoosts.Add(false);
 }
 
 void MData::Start() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reactive/ReactiveCommand.h"
+#include "game/constants/BoostType.h"
 #include "game/game/Level.h"
 #include "game/game/NominalType.h"
 #include "game/managers/SaveBinders.h"
@@ -51,7 +52,8 @@ public:
     engine::ReactiveCollection<bool> CollectWatchRewards;
     engine::ReactiveCollection<bool> SpecialPreyRewards;
     engine::ReactiveCollection<bool> CompleteTutorialSteps;
-    // [0] unlocks the doubling boost, [1] the magnet, [2] the crowbar.
+    // [0] unlocks the doubling boost, [1] the magnet, [2] the crowbar; a shorter saved list is filled up
+    // with locked entries.
     engine::ReactiveCollection<bool> IsOpenBoosts;
 
     // Not stored.
@@ -83,6 +85,8 @@ protected:
 private:
     // Brings values read out of their range back into it, each with a log line.
     void BringIntoRange();
+    // Fills a saved unlock list shorter than one entry per boost with locked entries.
+    void LockMissingBoosts();
 
     engine::DisposableBag disposables;
     const ChaptersSO* chapters = nullptr;
