@@ -9,6 +9,8 @@ namespace {
 constexpr std::array programFlags{
     engine::FlagOption{"--autoplay", "a built-in test player taps into the box and collects at the end of "
                                      "each round, and buys on the chapter screens"},
+    engine::FlagOption{"--unlock-boosts", "unlock the three boost buttons of the board (until the tutorial "
+                                          "unlocks them), for playing them by hand"},
     engine::FlagOption{"--check-store",
                        "check the store in the data folder without changing it, print its state, "
                        "and exit (0 sound, 1 unreadable, 3 wrong shape, 4 a value out of range)"},
