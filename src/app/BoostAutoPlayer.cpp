@@ -13,6 +13,7 @@
 #include "game/managers/MPopup.h"
 #include "game/ui/BoostButtonView.h"
 #include "game/ui/GameBoard.h"
+#include "game/ui/popups/BoostAdsRewardPopup.h"
 
 namespace app {
 
@@ -29,6 +30,8 @@ void BoostAutoPlayer::Inject(engine::DiContainer& container) {
 }
 
 void BoostAutoPlayer::Update() {
+    if (AnswerOffer())
+        return;
     const game::GameBoard* board = popupManager->Get<game::GameBoard>();
     if (!board || !board->IsOpen() || !game->IsGameMode.Value())
         return;
@@ -43,6 +46,25 @@ void BoostAutoPlayer::Update() {
     const engine::Button* button = view ? view->button.Get() : nullptr;
     if (button && button->IsInteractable())
         Tap(button->transform());
+}
+
+bool BoostAutoPlayer::AnswerOffer() {
+    const auto* offer = popupManager->Get<game::BoostAdsRewardPopup>();
+    if (!offer || !offer->IsOpen()) {
+        offerShown = 0.0f;
+        offerAnswered = false;
+        return false;
+    }
+    offerShown += engine().time().deltaTime;
+    if (offerAnswered || offerShown < readOfferSeconds)
+        return true;
+    const engine::Button* answer = offerVisits % 2 == 0 ? offer->getButton.Get() : offer->closeButton.Get();
+    if (answer) {
+        Tap(answer->transform());
+        offerAnswered = true;
+        ++offerVisits;
+    }
+    return true;
 }
 
 bool BoostAutoPlayer::Choose(game::BoostType& type) {

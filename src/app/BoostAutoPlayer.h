@@ -21,12 +21,14 @@ namespace app {
 
 // The built-in test player's use of the boosts (--autoplay), through the same input path as a player: now
 // and then during a round it taps an unlocked boost button: the magnet when the pile is high, the crowbar
-// when the box is crowded, the doubling coin at random.
+// when the box is crowded, the doubling coin at random. At the offer of a used-up boost it takes the
+// advertisement on the first visit and declines on the next, and so on in turn.
 class BoostAutoPlayer : public engine::Component {
 public:
-    static constexpr float lookSeconds = 5.0f;    // scaled: between two looks at the board
-    static constexpr int crowdedItems = 12;       // items on the field that make the box crowded
-    static constexpr float doublingChance = 0.2f; // at a look that calls for neither magnet nor crowbar
+    static constexpr float lookSeconds = 5.0f;      // scaled: between two looks at the board
+    static constexpr int crowdedItems = 12;         // items on the field that make the box crowded
+    static constexpr float doublingChance = 0.2f;   // at a look that calls for neither magnet nor crowbar
+    static constexpr float readOfferSeconds = 1.0f; // scaled: how long it looks at the offer
 
     // Set up by the scene: the buttons by BoostType, and the height above which an item makes the pile
     // high (world units).
@@ -39,6 +41,8 @@ protected:
     void Update() override;
 
 private:
+    // Answers the boost offer when it is up; false when it is not.
+    bool AnswerOffer();
     // The boost the board calls for now, if any.
     bool Choose(game::BoostType& type);
     void Tap(const engine::Transform& part);
@@ -46,6 +50,9 @@ private:
     game::MPopup* popupManager = nullptr;
     game::MGame* game = nullptr;
     float untilLook = lookSeconds; // seconds, scaled
+    float offerShown = 0.0f;       // seconds, scaled
+    bool offerAnswered = false;    // this opening of the offer
+    int offerVisits = 0;
 };
 
 // Adds the boosts' test player to the scene, injected and active.

@@ -11,14 +11,18 @@
 #include "engine/ui/TextLabel.h"
 #include "game/data/ISpriteSource.h"
 #include "game/game/ExplosionPoint.h"
+#include "game/managers/ads/MAds.h"
 #include "game/ui/BoostButtonView.h"
 #include "game/ui/BoostView.h"
 #include "game/ui/BoostsView.h"
+#include "game/ui/popups/BoostAdsRewardPopup.h"
+#include "support/SubstituteSdk.h"
 
 #include <SDL_surface.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -360,8 +364,103 @@ TEST_F(BoostsTest, TheBoardIsDrawnWithItsThreeBoostButtonsAndTheBonusRow) {
     LayIntoBox({NominalType::Coin5, NominalType::Coin10, NominalType::Bill1});
     Data().AddMoney.Execute(2.0f);
     game.RunSeconds(0.5f);
+    auto& renderer = game.Engine().Service<engine::Renderer>();
+    engine::GameObject& layer = *Board()->gameObject().FindChild("Body/BoostCanvas");
+    layer.SetActive(false);
+    renderer.RequestDraw();
+    game.RunFrames(1);
+    const engine::SurfacePtr without = renderer.ReadPixels();
+    layer.SetActive(true);
     const std::filesystem::path file =
         std::filesystem::path(COINMERGE_SOURCE_DIR) / "build" / "screens" / "board-boosts.png";
     std::filesystem::create_directories(file.parent_path());
     ASSERT_TRUE(game.SaveScreenshot(file));
+    const engine::SurfacePtr with = renderer.ReadPixels();
+    ASSERT_TRUE(without && with);
+
+    using namespace app::BoostsLayout;
+    for (float y : {doublingY, magnetY, crowbarY}) {
+        SCOPED_TRACE(y);
+        const float half = buttonSize * 0.4f;
+        EXPECT_GT(
+            ChangedShare(*without, *with, ToWindow({buttonsX - half, y - half, 2.0f * half, 2.0f * half})),
+            0.6f)
+            << "the button covers the field";
+    }
+    const engine::Rect icons{bonusRowX - 50.0f, bonusRowBottom, 100.0f, 2.0f * 148.0f};
+    EXPECT_GT(ChangedShare(*without, *with, ToWindow(icons)), 0.4f) << "two icons of the bonus row";
+    const engine::Rect above{bonusRowX - 50.0f, bonusRowBottom + 3.0f * 148.0f, 100.0f, 148.0f};
+    EXPECT_LT(ChangedShare(*without, *with, ToWindow(above)), 0.02f) << "and no third";
+    EXPECT_LT(ChangedShare(*without, *with, ToWindow(app::BoardLayout::inside)), 0.02f)
+        << "the box stays clear";
+    EXPECT_EQ(ButtonOf(BoostType::Magnet).countText.Get()->text, "3");
+    EXPECT_TRUE(Shows(ButtonOf(BoostType::Doubling).plusIcon));
+    EXPECT_TRUE(Shows(ButtonOf(BoostType::Crowbar).lockIcon));
+    EXPECT_EQ(BonusRow().BoostViews()[1]->text.Get()->text, "0.2");
+}
+
+// The boosts with the substitute native side answering quickly, for the offers of used-up boosts.
+class BoostOfferTest : public BoostsTest {
+protected:
+    void TearDown() override { game.Stop(); }
+
+    game::BoostAdsRewardPopup& Offer() { return *Popups().Get<game::BoostAdsRewardPopup>(); }
+    static std::string Text(const engine::ObjectRef<engine::TextLabel>& label) { return label.Get()->text; }
+    bool RunUntil(const std::function<bool()>& done) { return SubstituteSdkConfig::RunUntil(game, done); }
+
+    SubstituteSdkConfig substitute;
+};
+
+TEST_F(BoostOfferTest, AUsedUpBoostOffersThreeMoreUnderItsOwnNameAndTheCloseButtonGrantsNothing) {
+    StartBoard();
+    UnlockAll();
+    struct Case {
+        BoostType type;
+        const char* title;
+        const char* text;
+        const char* icon;
+    };
+    const Case cases[] = {
+        {BoostType::Crowbar, "Nail Puller", "When nothing works,\r\na precision tool will help",
+         "IconCrowbar"},
+        {BoostType::Magnet, "Magnet",
+         "Magnetize the small coins and throw them away. What the hell do you need them for?", "IconMagnet"},
+        {BoostType::Doubling, "Doubling", "Increase the denomination of money, let's cheat them all!",
+         "IconDoubling"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        game::BoostButtonView::CountOf(Data(), c.type).SetValue(0);
+        Press(c.type);
+        game.RunSeconds(0.4f);
+        game::BoostAdsRewardPopup& offer = Offer();
+        ASSERT_TRUE(offer.IsOpen());
+        EXPECT_EQ(Text(offer.nameText), c.title);
+        EXPECT_EQ(Text(offer.descriptionText), c.text);
+        EXPECT_EQ(Text(offer.countText), "+3");
+        EXPECT_TRUE(offer.iconImage.Get()->sprite == game.Resolve<game::ISpriteSource>().Get(c.icon));
+        Tap(Centre(offer.closeButton.Get()->transform()));
+        game.RunSeconds(0.4f);
+        EXPECT_FALSE(offer.IsOpen());
+        EXPECT_EQ(game::BoostButtonView::CountOf(Data(), c.type).Value(), 0);
+    }
+}
+
+TEST_F(BoostOfferTest, AfterTheAdvertisementTheBoostCountsThreeAndAClickUsesIt) {
+    StartBoard();
+    UnlockAll();
+    Data().Crowbar.SetValue(0);
+    Press(BoostType::Crowbar);
+    game.RunSeconds(0.4f);
+    ASSERT_TRUE(Offer().IsOpen());
+    auto& ads = game.Resolve<game::MAds>();
+    ASSERT_TRUE(RunUntil([&] { return ads.IsRewardedReady(); }));
+    Tap(Centre(Offer().getButton.Get()->transform()));
+    ASSERT_TRUE(RunUntil([&] { return Data().Crowbar.Value() == 3; }));
+    game.RunSeconds(0.4f);
+    EXPECT_FALSE(Offer().IsOpen());
+    EXPECT_EQ(ButtonOf(BoostType::Crowbar).countText.Get()->text, "3");
+    Press(BoostType::Crowbar);
+    EXPECT_EQ(Data().Crowbar.Value(), 2) << "the click uses the boost again";
+    EXPECT_FALSE(Offer().IsOpen());
 }

@@ -515,33 +515,6 @@ TEST_F(GameBoardTest, ADoublingReportedForAnItemThatAlreadyMergedAwayChangesNoth
     EXPECT_EQ(SavedNominals(), std::vector<NominalType>{NominalType::Coin10});
 }
 
-namespace {
-
-// The share of pixels in a window rectangle that differ clearly between two frames of the same size.
-float ChangedShare(const SDL_Surface& before, const SDL_Surface& after, SDL_Rect area) {
-    int changed = 0;
-    for (int y = area.y; y < area.y + area.h; ++y)
-        for (int x = area.x; x < area.x + area.w; ++x) {
-            const auto* p = static_cast<const Uint8*>(before.pixels) + y * before.pitch + x * 4;
-            const auto* q = static_cast<const Uint8*>(after.pixels) + y * after.pitch + x * 4;
-            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60)
-                ++changed;
-        }
-    return static_cast<float>(changed) / static_cast<float>(area.w * area.h);
-}
-
-// A rectangle of canvas pixels (from the screen's centre, y up) in the headless window's pixels.
-SDL_Rect ToWindow(engine::Rect canvas) {
-    const float scale =
-        static_cast<float>(engine::Application::headlessWidth) / engine::Screen::referenceSize.x;
-    const float left = (canvas.x + engine::Screen::referenceSize.x * 0.5f) * scale;
-    const float top = (engine::Screen::referenceSize.y * 0.5f - canvas.y - canvas.height) * scale;
-    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(canvas.width * scale),
-            static_cast<int>(canvas.height * scale)};
-}
-
-} // namespace
-
 TEST_F(GameBoardTest, ABoardMidRoundIsDrawnWithItsItemsInTheBoxAndTheRoundsIncome) {
     StartBoard();
     auto& renderer = game.Engine().Service<engine::Renderer>();

@@ -2,6 +2,8 @@
 
 #include "app/scenes/BoardBuilder.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/data/ChaptersSO.h"
 #include "game/game/MoneyTrigger.h"
@@ -15,6 +17,10 @@
 #include "support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
+
+#include <SDL_surface.h>
+
+#include <cstdlib>
 
 #include <optional>
 #include <string>
@@ -109,6 +115,28 @@ protected:
     void Throw(engine::Vector2 world) {
         ASSERT_TRUE(WaitForNextCoin());
         Tap(world);
+    }
+
+    // The share of pixels in a window rectangle that differ clearly between two frames of the same size.
+    static float ChangedShare(const SDL_Surface& before, const SDL_Surface& after, SDL_Rect area) {
+        int changed = 0;
+        for (int y = area.y; y < area.y + area.h; ++y)
+            for (int x = area.x; x < area.x + area.w; ++x) {
+                const auto* p = static_cast<const Uint8*>(before.pixels) + y * before.pitch + x * 4;
+                const auto* q = static_cast<const Uint8*>(after.pixels) + y * after.pitch + x * 4;
+                if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60)
+                    ++changed;
+            }
+        return static_cast<float>(changed) / static_cast<float>(area.w * area.h);
+    }
+    // A rectangle of canvas pixels (from the screen's centre, y up) in the headless window's pixels.
+    static SDL_Rect ToWindow(engine::Rect canvas) {
+        const float scale =
+            static_cast<float>(engine::Application::headlessWidth) / engine::Screen::referenceSize.x;
+        const float left = (canvas.x + engine::Screen::referenceSize.x * 0.5f) * scale;
+        const float top = (engine::Screen::referenceSize.y * 0.5f - canvas.y - canvas.height) * scale;
+        return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(canvas.width * scale),
+                static_cast<int>(canvas.height * scale)};
     }
 
     std::vector<game::NominalType> NominalsOnBoard() {

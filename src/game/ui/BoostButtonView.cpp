@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/reactive/ObjectLifetime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/game/ExplosionPoint.h"
 #include "game/game/MoneyTrigger.h"
@@ -15,6 +16,7 @@
 #include "game/managers/particle/MParticle.h"
 #include "game/managers/pool/MPool.h"
 #include "game/ui/GameBoard.h"
+#include "game/ui/popups/BoostAdsRewardPopup.h"
 
 #include <algorithm>
 #include <cassert>
@@ -96,7 +98,9 @@ void BoostButtonView::OnCountChanged(int count) {
     const bool noneLeft = count <= 0;
     plusIcon.Get()->SetActive(noneLeft);
     countText.Get()->transform().Parent()->gameObject().SetActive(!noneLeft);
-    if (!noneLeft)
+    if (noneLeft)
+        clicked.onClick.AddListener([this] { OfferBoostForAd(); });
+    else
         clicked.onClick.AddListener([this] { UseBoost(); });
 }
 
@@ -203,6 +207,15 @@ void BoostButtonView::Pull(MoneyTrigger& item) {
                 board->SaveLevel();
             }
         });
+}
+
+void BoostButtonView::OfferBoostForAd() {
+    BoostAdsRewardPopup* offer = popupManager->Open<BoostAdsRewardPopup>(Popup::defaultDuration);
+    if (!offer)
+        return;
+    const BoostOffer shown = OfferOf(boostType);
+    offer->Init(boostType, rewardCount, icon.Get()->sprite, shown.title, shown.text,
+                [this] { AddBoostReward(); });
 }
 
 void BoostButtonView::AddBoostReward() {

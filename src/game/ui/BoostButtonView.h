@@ -72,6 +72,8 @@ public:
     void UseBoost();
     // The magnet: the five lowest items of the board fly to the button and are cashed.
     void PullCheapestCoins();
+    // Opens the boost offer with `rewardCount` boosts for an advertisement.
+    void OfferBoostForAd();
     void AddBoostReward();
 
 protected:
