@@ -119,7 +119,7 @@ void UnlockBoosts(game::MData& data) {
 
 } // namespace
 
-void BuildBoosts(engine::Engine& engine, game::GameBoard& board) {
+BoostButtons BuildBoosts(engine::Engine& engine, game::GameBoard& board) {
     const SpriteLibrary& art = engine.Service<SpriteLibrary>();
     engine::World& world = engine.world();
     game::ExplosionPoint& push = AddExplosionPoint(world, board.transform());
@@ -137,6 +137,11 @@ void BuildBoosts(engine::Engine& engine, game::GameBoard& board) {
         UnlockBoosts(engine.Service<ProjectContext>().Data());
     if (options && options->HasFlag("--autoplay"))
         AddBoostAutoPlayer(engine, buttons);
+    auto rectOf = [&buttons](game::BoostType type) {
+        return &static_cast<engine::RectTransform&>(buttons[static_cast<std::size_t>(type)]->transform());
+    };
+    return {rectOf(game::BoostType::Crowbar), rectOf(game::BoostType::Magnet),
+            rectOf(game::BoostType::Doubling)};
 }
 
 } // namespace app

@@ -4,7 +4,8 @@
 
 namespace engine {
 class Engine;
-}
+class RectTransform;
+} // namespace engine
 
 namespace game {
 class GameBoard;
@@ -34,7 +35,12 @@ inline constexpr float bonusSpacing = 8.0f;
 // Builds the three boost buttons, the crowbar's explosion point in the box and the chapter-bonus row on the
 // board's body, so that they show with the board; call before the board's canvas is injected. Sets every
 // boost's unlock flag when the program runs with --unlock-boosts, and adds the test player's boost part with
-// --autoplay.
-void BuildBoosts(engine::Engine& engine, game::GameBoard& board);
+// --autoplay. Gives the buttons' rectangles, for what points at them.
+struct BoostButtons {
+    engine::RectTransform* crowbar = nullptr;
+    engine::RectTransform* magnet = nullptr;
+    engine::RectTransform* doubling = nullptr;
+};
+BoostButtons BuildBoosts(engine::Engine& engine, game::GameBoard& board);
 
 } // namespace app

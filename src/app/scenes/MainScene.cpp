@@ -72,7 +72,7 @@ void BuildMainScene(engine::Engine& engine) {
     engine::World& world = engine.world();
     ProjectContext& context = engine.Service<ProjectContext>();
     game::GameBoard& board = BuildGameBoard(world);
-    BuildBoosts(engine, board);
+    const BoostButtons boosts = BuildBoosts(engine, board);
     engine::GameObject& hud = BuildHud(world);
     game::FinGamePopup& summary = BuildIncomeSummary(world);
     StandInForChapterScreen(context.Container(), board.gameObject());
@@ -87,6 +87,8 @@ void BuildMainScene(engine::Engine& engine) {
         screen->SetActive(true);
     }
     TutorialTargets targets;
+    targets.doubleBoost = boosts.doubling;
+    targets.magnetBoost = boosts.magnet;
     targets.upgradeButton = &static_cast<engine::RectTransform&>(chapterScreen.upgradeButton.Get()->transform());
     BuildTutorialScreens(engine, targets);
     const auto* options = engine.TryService<engine::CommandLine>();
