@@ -1,5 +1,6 @@
 #include "PlayField.h"
 #include "app/scenes/BoostsBuilder.h"
+#include "app/templates/BonusIconTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -387,9 +388,10 @@ TEST_F(BoostsTest, TheBoardIsDrawnWithItsThreeBoostButtonsAndTheBonusRow) {
             0.6f)
             << "the button covers the field";
     }
-    const engine::Rect icons{bonusRowX - 50.0f, bonusRowBottom, 100.0f, 2.0f * 148.0f};
+    const float icon = app::BonusIconTemplate::size.y;
+    const engine::Rect icons{bonusRowX - 40.0f, bonusRowBottom, 80.0f, 2.0f * icon};
     EXPECT_GT(ChangedShare(*without, *with, ToWindow(icons)), 0.4f) << "two icons of the bonus row";
-    const engine::Rect above{bonusRowX - 50.0f, bonusRowBottom + 3.0f * 148.0f, 100.0f, 148.0f};
+    const engine::Rect above{bonusRowX - 40.0f, bonusRowBottom + 2.0f * icon + 20.0f, 80.0f, icon};
     EXPECT_LT(ChangedShare(*without, *with, ToWindow(above)), 0.02f) << "and no third";
     EXPECT_LT(ChangedShare(*without, *with, ToWindow(app::BoardLayout::inside)), 0.02f)
         << "the box stays clear";

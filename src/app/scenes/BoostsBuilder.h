@@ -24,11 +24,12 @@ inline constexpr float buttonsX = 448.0f;
 inline constexpr float doublingY = 200.0f;
 inline constexpr float magnetY = 30.0f;
 inline constexpr float crowbarY = -140.0f;
-// The bonus row grows upward from just above the rim.
+// The bonus row grows upward from just above the rim, its four icons under the heads-up buttons of the
+// left side.
 inline constexpr float bonusRowX = -456.0f;
 inline constexpr float bonusRowBottom = -236.0f;
-inline constexpr float bonusRowHeight = 640.0f;
-inline constexpr float bonusSpacing = 8.0f;
+inline constexpr float bonusRowHeight = 500.0f;
+inline constexpr float bonusSpacing = 6.0f;
 
 } // namespace BoostsLayout
 

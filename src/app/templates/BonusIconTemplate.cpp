@@ -19,12 +19,12 @@ namespace app {
 
 namespace {
 
-constexpr float plateSize = 108.0f;
-constexpr float plateY = 20.0f; // the holder's centre above the template's
-constexpr float iconSize = 84.0f;
-constexpr engine::Vector2 shareAt{0.0f, -50.0f};
-constexpr engine::Vector2 shareSize{112.0f, 44.0f};
-constexpr int shareFontSize = 32;
+constexpr float plateSize = 88.0f;
+constexpr float plateY = 16.0f; // the holder's centre above the template's
+constexpr float iconSize = 68.0f;
+constexpr engine::Vector2 shareAt{0.0f, -42.0f};
+constexpr engine::Vector2 shareSize{104.0f, 36.0f};
+constexpr int shareFontSize = 28;
 
 void Build(engine::GameObject& root) {
     const SpriteLibrary& art = root.engine().Service<SpriteLibrary>();

@@ -12,7 +12,7 @@ namespace app {
 // with the share of the last gain under it, pulsing once on every gain. Sizes in canvas pixels.
 namespace BonusIconTemplate {
 
-inline constexpr engine::Vector2 size{112.0f, 148.0f};
+inline constexpr engine::Vector2 size{104.0f, 120.0f};
 
 // Registers the template unless the name is registered already.
 void Register(engine::PrefabRegistry& templates);
