@@ -154,13 +154,13 @@ game::WatchJackpotLine& AddJackpotStep(engine::Transform& panel, const SpriteLib
     toggle.SetInteractable(false);
     line.numToggle = &toggle;
     line.numText = &AddCaption(toggle.transform(), "Text", "", {0.0f, 2.0f}, {70.0f, 60.0f}, 40);
-    line.slider = &AddBar(at, art, "Bar", {-195.0f, 0.0f}, {200.0f, 40.0f});
+    line.slider = &AddBar(at, art, "Bar", {-210.0f, 0.0f}, {170.0f, 40.0f});
 
     if (step.energy != 0)
-        AddReward(at, art, "IconEnergy", Signed(step.energy), {step.minutes != 0 ? -40.0f : 50.0f, 0.0f});
+        AddReward(at, art, "IconEnergy", Signed(step.energy), {step.minutes != 0 ? -30.0f : 50.0f, 0.0f});
     if (step.minutes != 0)
         AddReward(at, art, "IconInfinity", std::to_string(step.minutes) + "m",
-                  {step.energy != 0 ? 125.0f : 50.0f, 0.0f});
+                  {step.energy != 0 ? 130.0f : 50.0f, 0.0f});
     if (step.energy == 0 && step.minutes == 0)
         AddInk(at, "Empty", "Keep watching!", {50.0f, 0.0f}, {260.0f, 56.0f}, 34);
 
