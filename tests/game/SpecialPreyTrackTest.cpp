@@ -41,6 +41,10 @@ TEST_F(SpecialPreyTrack, FirstStartOpensTheWelcomeMilestoneAndShowsTheBadge) {
         EXPECT_TRUE(Shown(Milestone(i).lockImage)) << i;
         EXPECT_FALSE(Milestone(i).button.Get()->IsInteractable()) << i;
     }
+    const float money = Data().Money.Value();
+    Milestone(4).button.Get()->onClick.Invoke(); // a click that reaches a locked milestone
+    EXPECT_FLOAT_EQ(Data().Money.Value(), money) << "a milestone not reached grants nothing";
+    EXPECT_FALSE(Claims()[4]);
     Play();
     EXPECT_TRUE(BadgeShown("SpecialPreyButton"));
     EXPECT_EQ(game.ReadSavedStore(
