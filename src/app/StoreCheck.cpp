@@ -7,6 +7,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/data/ChaptersSO.h"
 #include "game/game/Level.h"
+#include "game/game/SavedBoardCheck.h"
 #include "game/managers/StoredRanges.h"
 
 #include <cmath>
@@ -19,17 +20,13 @@ namespace {
 
 using FileState = engine::KeyValueStore::FileState;
 
+// What a restart would leave out of the board or mend, one line each.
 bool ValidBoard(const game::Level& level, std::ostream& problems) {
-    for (const game::MoneySave& save : level.MoneySaves) {
-        const int nominal = static_cast<int>(save.NominalType);
-        if (game::NominalName(save.NominalType).empty() || !std::isfinite(save.Position.x) ||
-            !std::isfinite(save.Position.y) || !std::isfinite(save.Rotation.z) ||
-            !std::isfinite(save.Rotation.w)) {
-            problems << "check-store: the saved board holds an impossible item (nominal " << nominal << ")\n";
-            return false;
-        }
-    }
-    return true;
+    std::vector<std::string> found;
+    game::SavedBoardCheck::Sound(level, found);
+    for (const std::string& problem : found)
+        problems << "check-store: the saved board: " << problem << '\n';
+    return found.empty();
 }
 
 // The values that must lie in a range, read as the save model reads them (missing: the default).

@@ -1,5 +1,7 @@
 #include "native/AdOverlay.h"
 
+#include "engine/gui/ImGuiLayer.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -115,6 +117,8 @@ void AdOverlay::Update() {
 
 void AdOverlay::Refresh() {
     screen->SetActive(state.Visible());
+    if (auto* gui = engine().TryService<engine::ImGuiLayer>())
+        gui->SetPointerBlocked(state.Visible());
     title->text = state.Title();
     countdown->text = state.CountdownText();
 }

@@ -3,6 +3,7 @@
 #include "native/NativeContext.h"
 
 #include "engine/core/Component.h"
+#include "engine/render/Renderer.h"
 
 #include <string>
 
@@ -41,8 +42,8 @@ private:
 class AdOverlay : public engine::Component {
 public:
     static constexpr const char* objectName = "KovalinthAdOverlay";
-    // Above every sorting layer the game uses.
-    static constexpr int sortingLayer = 1000;
+    // Above every sorting layer the game uses, and over the GUI.
+    static constexpr int sortingLayer = engine::Renderer::overOverlaysLayer;
 
     // The overlay of `engine`, made when there is none.
     static AdOverlay& For(engine::Engine& engine);

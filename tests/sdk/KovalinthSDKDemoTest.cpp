@@ -1,4 +1,5 @@
 #include "sdk/demo/KovalinthSDKDemo.h"
+#include "native/AdOverlay.h"
 #include "sdk/demo/KovalinthSDKDemoListeners.h"
 
 #include "native/NativeSide.h"
@@ -393,6 +394,42 @@ TEST(KovalinthSDKDemo, ADragThatScrollsPressesNoButtonWhileATapStillDoes) {
 
     bench.Tap(second);
     EXPECT_EQ(bench.LineStartingWith("call IsPrivacyOptionsRequired"), "call IsPrivacyOptionsRequired");
+}
+
+TEST(KovalinthSDKDemo, ThePlayingAdCoversThePanelAndTakesItsInput) {
+    PanelBench bench;
+    bench.facade->configText =
+        "initDelay=0;onlineConfigDelay=0;attributionDelay=0;loadDelay=0;responseDelay=0;"
+        "adSeconds=30;remote.mode=test";
+    bench.Frame();
+    bench.Started();
+    ASSERT_TRUE(bench.WaitForLineStartingWith("reward video loaded")) << "the rewarded video fills";
+    ASSERT_TRUE(bench.panel->Press("showRewardVideoAd"));
+    ASSERT_TRUE(bench.WaitFor("reward video start"));
+    native::AdOverlay* overlay = native::AdOverlay::Find(bench.engine);
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->State().Visible());
+
+    const engine::Vector2 second = bench.SlotCentre(1);
+    bench.Tap(second);
+    bench.Mouse(SDL_MOUSEBUTTONDOWN, {second.x, second.y});
+    bench.Frame();
+    bench.Mouse(SDL_MOUSEMOTION, {second.x, second.y - 100.0f});
+    bench.Frame();
+    bench.Mouse(SDL_MOUSEBUTTONUP, {second.x, second.y - 100.0f});
+    bench.Frame();
+    EXPECT_EQ(bench.LineStartingWith("call IsPrivacyOptionsRequired"), "<none>") << "the ad takes the tap";
+    EXPECT_EQ(bench.panel->ButtonScroll().y, 0.0f) << "and the drag";
+
+    engine::SurfacePtr frame = bench.scene.Frame();
+    ASSERT_TRUE(frame);
+    const int lightPixels = enginetest::CountPixels(
+        *frame, 0, 0, 540, 960, [](SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; });
+    const int adPixels = enginetest::CountPixels(*frame, 0, 0, 540, 960, [](SDL_Color c) {
+        return c.r > 200 && c.g > 130 && c.g < 190 && c.b < 130; // the ad's orange picture
+    });
+    EXPECT_GT(adPixels, 20000) << "the ad's picture shows over the buttons";
+    EXPECT_LT(lightPixels, 20000);
 }
 
 TEST(KovalinthSDKDemo, StartsTheChainOfInitAutoLoginAndRemoteConfiguration) {

@@ -140,6 +140,12 @@ void ImGuiLayer::NewFrame() {
         io.MouseWheel = mouseWheel;
         mouseWheel = 0.0f;
     }
+    if (pointerBlocked) {
+        io.MousePos = {-FLT_MAX, -FLT_MAX};
+        std::fill(std::begin(io.MouseDown), std::end(io.MouseDown), false);
+        io.MouseWheel = 0.0f;
+        io.MouseWheelH = 0.0f;
+    }
     ImGui::NewFrame();
     inFrame = true;
 }

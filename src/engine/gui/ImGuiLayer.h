@@ -30,6 +30,10 @@ public:
     // DejaVu Sans at `pixelSize` (window pixels). A size asked for the first time is ready from the next
     // frame; until then, and when its file is missing (logged), the default font stands in.
     ImFont* Font(int pixelSize);
+    // While blocked the GUI sees no pointer (no position, buttons or wheel): a screen drawn over it holds the
+    // input.
+    void SetPointerBlocked(bool blocked) { pointerBlocked = blocked; }
+    bool PointerBlocked() const { return pointerBlocked; }
     // Whether the last frame produced anything to draw.
     bool HasDrawData() const;
 
@@ -57,6 +61,7 @@ private:
     std::array<bool, 3> mouseHeld{};
     std::array<bool, 3> mousePressed{};
     float mouseWheel = 0.0f;
+    bool pointerBlocked = false;
 };
 
 } // namespace engine

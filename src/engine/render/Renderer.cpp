@@ -162,9 +162,6 @@ void Renderer::DrawFrame() {
     SDL_RenderSetClipRect(renderer, &clip);
     DrawScene();
     SDL_RenderSetClipRect(renderer, nullptr);
-
-    for (RenderOverlay* overlay : overlays)
-        overlay->Draw(*renderer);
     drawnFrame = owner->time().frameCount;
 }
 
@@ -211,7 +208,12 @@ void Renderer::DrawScene() {
             return a.sortingOrder < b.sortingOrder;
         return a.hierarchyIndex < b.hierarchyIndex;
     });
+    bool overlaysDrawn = false;
     for (const DrawItem& item : items) {
+        if (!overlaysDrawn && item.sortingLayer >= overOverlaysLayer) {
+            DrawOverlays();
+            overlaysDrawn = true;
+        }
         if (item.sprite) {
             item.sprite->Draw(*this);
             continue;
@@ -219,6 +221,18 @@ void Renderer::DrawScene() {
         for (size_t i = item.firstGraphic; i < item.firstGraphic + item.graphicCount; ++i)
             graphics[i]->Draw(*this);
     }
+    if (!overlaysDrawn)
+        DrawOverlays();
+}
+
+void Renderer::DrawOverlays() {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(sdl.get(), &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(sdl.get());
+    SDL_RenderSetClipRect(sdl.get(), nullptr);
+    for (RenderOverlay* overlay : overlays)
+        overlay->Draw(*sdl);
+    SDL_RenderSetClipRect(sdl.get(), clipped ? &clip : nullptr);
 }
 
 ScreenSpace Renderer::ToScreen(const Transform& transform) const {

@@ -53,6 +53,10 @@ struct ScreenSpace {
 // `drawEveryFrame`.
 class Renderer {
 public:
+    // Canvases and sprites on this sorting layer or above are drawn over the overlays (the GUI), for screens
+    // that must cover everything, such as a playing advertisement.
+    static constexpr int overOverlaysLayer = 1000;
+
     // Draws into the window, accelerated when the system allows it, else in software.
     Renderer(Engine& engine, SDL_Window& window);
     // Headless: draws into a software surface; follows the Screen's window size.
@@ -101,7 +105,9 @@ private:
     void ReleaseTarget();
     void CollectWorld(const GameObject& object, int& index, std::vector<DrawItem>& items,
                       std::unordered_map<const Canvas*, int>& canvasIndex) const;
+    // The scene, with the overlays drawn before the first item of a layer at or above `overOverlaysLayer`.
     void DrawScene();
+    void DrawOverlays();
     SDL_Texture* TextureOf(const std::shared_ptr<const SpriteSheet>& sheet);
     TexturePtr MakeTexture(SDL_Surface& pixels) const;
     void PrepareTarget();

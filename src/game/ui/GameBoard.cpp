@@ -15,6 +15,7 @@
 #include "game/data/ISpriteSource.h"
 #include "game/game/Level.h"
 #include "game/game/MoneyTrigger.h"
+#include "game/game/SavedBoardCheck.h"
 #include "game/managers/MData.h"
 #include "game/managers/MGame.h"
 #include "game/managers/MPopup.h"
@@ -277,17 +278,13 @@ void GameBoard::ParkTrajectory() {
 }
 
 void GameBoard::LoadLevel() {
-    const std::vector<MoneySave> saves = data->SaveLevels.Value().MoneySaves;
-    for (const MoneySave& save : saves) {
-        const std::string_view name = NominalName(save.NominalType);
-        if (name.empty()) {
-            engine::Log::Warning(
-                "[GameBoard]: the saved board (key \"SaveLevels\") holds an item of nominal {}, "
-                "which does not exist; it is left out",
-                static_cast<int>(save.NominalType));
-            continue;
-        }
-        MoneyTrigger& item = ItemOf(pool->SpawnAt(std::string(name), {save.Position.x, save.Position.y, 0.0f},
+    std::vector<std::string> problems;
+    const Level saved = SavedBoardCheck::Sound(data->SaveLevels.Value(), problems);
+    for (const std::string& problem : problems)
+        engine::Log::Warning("[GameBoard]: the saved board (key \"SaveLevels\"): {}", problem);
+    for (const MoneySave& save : saved.MoneySaves) {
+        const std::string name(NominalName(save.NominalType));
+        MoneyTrigger& item = ItemOf(pool->SpawnAt(name, {save.Position.x, save.Position.y, 0.0f},
                                                   engine::Vector3::One(), save.Rotation, &transform()));
         // Pooled bodies may still carry the velocity they had when they were given back.
         item.ResetForces();

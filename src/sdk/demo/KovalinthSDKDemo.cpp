@@ -223,7 +223,8 @@ void KovalinthSDKDemo::Update() {
 
 void KovalinthSDKDemo::ScrollByTouch() {
     const auto* input = engine().TryService<engine::Input>();
-    if (!input || input->TouchCount() == 0)
+    const auto* gui = engine().TryService<engine::ImGuiLayer>();
+    if (!input || input->TouchCount() == 0 || (gui && gui->PointerBlocked()))
         return;
     const engine::Touch& touch = input->GetTouch(0);
     if (touch.phase == engine::TouchPhase::Began)
