@@ -114,7 +114,7 @@ TEST_F(SavedBoardRestore, AHugeBoardStartsWithAsManyItemsAsABoxHolds) {
     game.Start();
     game.Stop();
     Store(Saved(std::vector<MoneySave>(100000, Coin({0.0f, -15.0f}))));
-    EXPECT_EQ(CheckStore().first, 1);
+    EXPECT_EQ(CheckStore().first, app::StoreOutOfRange);
     EXPECT_NE(CheckStore().second.find("more items than a box can hold"), std::string::npos);
 
     engine::LogCapture log;
@@ -129,7 +129,7 @@ TEST_F(SavedBoardRestore, ItemsFarAwayOrBadlyTurnedAreLeftOutOrMendedAndNotSaved
     game.Stop();
     Store(Saved({Coin({1e30f, -1e30f}), Coin({2.0f, -15.0f}, {0.0f, 0.0f, 3.0f, 4.0f})}));
     const auto [code, problems] = CheckStore();
-    EXPECT_EQ(code, 1);
+    EXPECT_EQ(code, app::StoreOutOfRange);
     EXPECT_NE(problems.find("item 0 lies outside the play area"), std::string::npos) << problems;
     EXPECT_NE(problems.find("item 1 is turned by a rotation that is no unit rotation"), std::string::npos);
 
@@ -141,5 +141,5 @@ TEST_F(SavedBoardRestore, ItemsFarAwayOrBadlyTurnedAreLeftOutOrMendedAndNotSaved
     const engine::Quaternion& rotation = saved.MoneySaves[0].Rotation;
     EXPECT_NEAR(std::hypot(rotation.z, rotation.w), 1.0f, 1e-3f) << "saved back as a unit rotation";
     game.Stop();
-    EXPECT_EQ(CheckStore().first, 0) << CheckStore().second;
+    EXPECT_EQ(CheckStore().first, app::StoreIsSound) << CheckStore().second;
 }
