@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 
-COINMERGE_SETUP_EXTRA="clang ${COINMERGE_SETUP_EXTRA:-}" scripts/setup.sh
+COINMERGE_SETUP_EXTRA="clang libclang-rt-dev ${COINMERGE_SETUP_EXTRA:-}" scripts/setup.sh
 
 build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

@@ -15,12 +15,16 @@
 #include "sdk/base/KovalinthSDK.h"
 #include "sdk/demo/KovalinthSDKDemo.h"
 
+#include <memory>
+#include <utility>
+
 namespace app {
 
 namespace {
 
 // The player's store, kept for the panel's facade as the game keeps it for its own.
 struct SdkDemoStore {
+    explicit SdkDemoStore(std::unique_ptr<engine::KeyValueStore> opened) : store(std::move(opened)) {}
     std::unique_ptr<engine::KeyValueStore> store;
 };
 
