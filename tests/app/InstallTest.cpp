@@ -73,5 +73,8 @@ TEST(Install, TheGameRunsFromAnInstallPrefixAndFindsItsAssetsAndConfigurationThe
               std::string::npos)
         << output;
     EXPECT_NE(output.find("ConfigString: "), std::string::npos) << output;
+    const std::size_t echoed = output.find("fillRate=");
+    ASSERT_NE(echoed, std::string::npos) << "the configuration is logged" << output;
+    EXPECT_EQ(output.find("fillRate=", echoed + 1), std::string::npos) << "and only once" << output;
     EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
 }

@@ -64,7 +64,7 @@ TEST_F(ConfigLoaderTest, TheTextFileIsDeliveredSomeFramesLaterNotAtOnce) {
     EXPECT_EQ(delivered, std::vector<std::string>{"appKey=1;fillRate=1"});
     EXPECT_EQ(FilePathLines(),
               std::vector<std::string>{"filePath: " + (folder / "KovalinthSDKConfig.txt").string()});
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ConfigString: appKey=1;fillRate=1"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ConfigString: 19 bytes"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "config load finish and callback"));
 }
 

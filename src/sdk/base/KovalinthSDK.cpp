@@ -12,6 +12,7 @@
 #include "engine/core/Strings.h"
 #include "engine/di/DiContainer.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogText.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace sdk {
@@ -119,7 +120,7 @@ void KovalinthSDK::OnConfigLoaded(const std::optional<std::string>& text) {
         engine::Log::Info("KovalinthSDK fail to get any config from file or code");
         return;
     }
-    engine::Log::Info("config: {}", *text);
+    engine::Log::Info("config: {}", engine::EscapedForLog(*text));
     Bridge().Init(*text);
 }
 

@@ -60,7 +60,8 @@ engine::Routine KovalinthSDKConfig::CreateLoadRoutine(std::vector<std::string> f
         engine::Log::Error("missing config file - KovalinthSDKConfig");
         co_return;
     }
-    engine::Log::Info("ConfigString: {}", *findConfigString);
+    // the facade logs the text itself
+    engine::Log::Info("ConfigString: {} bytes", findConfigString->size());
     fileContent(*findConfigString);
 }
 
