@@ -1,6 +1,7 @@
 #include "app/StoreCheck.h"
 
 #include "engine/store/KeyValueStore.h"
+#include "support/FilePermissions.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
                               "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
                               "INSERT INTO prefs VALUES ('Money', 5.0), ('Energy', 200);",
                               app::StoreIsSound},
+                    CheckCase{"SoundInWalMode",
+                              "PRAGMA journal_mode=WAL;"
+                              "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                              "INSERT INTO prefs VALUES ('Money', 5.0);",
+                              app::StoreIsSound},
                     CheckCase{"WithoutPrimaryKey",
                               "CREATE TABLE prefs (key TEXT, value); INSERT INTO prefs VALUES ('Money', 5)",
                               app::StoreWrongShape},
@@ -77,6 +83,21 @@ INSTANTIATE_TEST_SUITE_P(
                               "('Money', x'00')",
                               app::StoreOutOfRange}),
     [](const auto& testParam) { return std::string(testParam.param.name); });
+
+TEST(StoreChecks, AStoreInAFolderThatCanOnlyBeReadIsChecked) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "prefs.sqlite";
+    engine::KeyValueStore::Open(file)->SetFloat("Money", 42.0f);
+    const std::string before = Bytes(file);
+    ReadOnlyFolder readOnly(folder.Path());
+    FilePermissionsEnforced enforced;
+
+    std::ostringstream out;
+    std::ostringstream problems;
+    EXPECT_EQ(app::CheckStore(folder.Path(), out, problems), app::StoreIsSound) << problems.str();
+    EXPECT_NE(out.str().find("Money=42"), std::string::npos) << out.str();
+    EXPECT_EQ(Bytes(file), before);
+}
 
 TEST(StoreChecks, AFileThatIsNoStoreIsLeftWhereItIs) {
     TempFolder folder;

@@ -311,6 +311,44 @@ TEST_F(KeyValueStoreTest, AFileThatCanOnlyBeReadIsReadAndItsChangesAreKeptInMemo
     EXPECT_TRUE(FilesStartingWith(folder.Path(), "prefs.sqlite.corrupt-").empty());
 }
 
+TEST_F(KeyValueStoreTest, AStoreInAFolderThatCanOnlyBeReadIsReadAndItsChangesAreKeptInMemory) {
+    const fs::path saves = folder / "saves?#%20";
+    fs::create_directory(saves);
+    const fs::path stored = saves / "prefs.sqlite";
+    KeyValueStore::Open(stored)->SetFloat("Money", 250.0f);
+    const std::string bytes = ReadFile(stored);
+    ReadOnlyFolder readOnly(saves);
+    FilePermissionsEnforced enforced;
+    LogCapture log;
+
+    auto store = KeyValueStore::Open(stored);
+    EXPECT_TRUE(store->IsReadOnly());
+    EXPECT_EQ(store->GetFloat("Money"), 250.0f);
+    EXPECT_TRUE(log.ContainsSubstring("will not be saved"));
+    const KeyValueStore::Inspection inspected = KeyValueStore::Inspect(stored);
+    ASSERT_EQ(inspected.state, KeyValueStore::FileState::Sound) << inspected.message;
+    EXPECT_EQ(inspected.store->GetFloat("Money"), 250.0f);
+    store->SetFloat("Money", 300.0f);
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(store->GetFloat("Money"), 300.0f);
+    store.reset();
+    EXPECT_EQ(ReadFile(stored), bytes);
+    EXPECT_EQ(FilesStartingWith(saves, "prefs.sqlite"), std::vector<fs::path>{stored}) << "nothing beside it";
+}
+
+TEST_F(KeyValueStoreTest, AFolderThatCanOnlyBeReadAndHoldsNoStoreKeepsTheRunInMemory) {
+    ReadOnlyFolder readOnly(folder.Path());
+    FilePermissionsEnforced enforced;
+    LogCapture log;
+
+    auto store = KeyValueStore::Open(file);
+    EXPECT_TRUE(log.ContainsSubstring("will not be saved"));
+    store->SetInt("Energy", 7);
+    EXPECT_EQ(store->GetInt("Energy"), 7);
+    store.reset();
+    EXPECT_FALSE(fs::exists(file));
+}
+
 TEST_F(KeyValueStoreTest, InspectingChangesNothingAndTellsWhatItFound) {
     EXPECT_EQ(KeyValueStore::Inspect(file).state, KeyValueStore::FileState::Sound)
         << "no file: a fresh store";

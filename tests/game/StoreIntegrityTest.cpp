@@ -1,4 +1,5 @@
 #include "MainScreens.h"
+#include "PlayField.h"
 
 #include "engine/log/Log.h"
 #include "engine/store/KeyValueStore.h"
@@ -13,6 +14,8 @@
 
 #include <climits>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <set>
 #include <tuple>
@@ -217,6 +220,46 @@ TEST(HostileStores, AStoreThatCanOnlyBeReadShowsItsProgressAndSaysItWillNotBeSav
     std::filesystem::permissions(game.StoreFile(), std::filesystem::perms::owner_all);
     EXPECT_EQ(game.ReadSavedStore([](const engine::KeyValueStore& saved) { return saved.GetFloat("Money"); }),
               321.0f);
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ReadOnlyDataFolder : public PlayField {};
+
+TEST_F(ReadOnlyDataFolder, TheGameShowsTheProgressPlaysAndSaysItCannotSave) {
+    game.Start();
+    game.RunFrames(1);
+    game.Stop();
+    game.EditStore([](engine::KeyValueStore& store) {
+        store.SetFloat("Money", 321.0f);
+        store.SetInt("CountThrow", 40);
+    });
+    const std::string before = Bytes(game.StoreFile());
+    ReadOnlyFolder readOnly(game.DataFolder());
+    FilePermissionsEnforced enforced;
+    engine::LogCapture log;
+
+    StartBoard();
+    EXPECT_EQ(Data().Money.Value(), 321.0f);
+    EXPECT_TRUE(log.ContainsSubstring("will not be saved"));
+    log.Clear();
+    for (const float across : {-0.4f, 0.0f, 0.4f})
+        Throw(InBox(across));
+    game.RunSeconds(3.0f);
+    EXPECT_EQ(Data().CountThrow.Value(), 43) << "the run plays on, kept in memory";
+    game.Stop();
+
+    for (const engine::LogLine& line : log.Lines())
+        EXPECT_EQ(line.text.find("KeyValueStore"), std::string::npos)
+            << "said once at the start: " << line.text;
+    EXPECT_EQ(Bytes(game.StoreFile()), before);
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(game.DataFolder()))
+        ++files;
+    EXPECT_EQ(files, 1) << "nothing made beside the store";
 }
 
 } // namespace

@@ -136,7 +136,7 @@ OpenAttempt TryOpen(const std::string& file, Access access) {
     if (!shapeProblem.empty())
         return fail(SQLITE_OK, OpenFailure::WrongShape, shapeProblem);
 
-    attempt.readOnly = access == Access::ReadOnly || database.IsReadOnly();
+    attempt.readOnly = access != Access::ReadWrite || database.IsReadOnly();
     if (!attempt.readOnly) {
         std::string journalMode = database.QueryText("PRAGMA journal_mode=WAL", resultCode);
         if (resultCode == SQLITE_OK && journalMode != "wal" && file != ":memory:")
@@ -177,6 +177,19 @@ OpenAttempt TryOpen(const std::string& file, Access access) {
     if (resultCode != SQLITE_OK)
         return failWith(resultCode);
     return attempt;
+}
+
+bool HoldsWriteAheadLog(const std::string& file) {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(file + "-wal", missing);
+    return !missing && size > 0;
+}
+
+// Reading a store in WAL mode takes a shared-memory file beside it, which a folder that can only be read
+// cannot get and a check must not leave behind: with no write-ahead log beside it, the file alone holds the
+// store and is read as a file that does not change.
+OpenAttempt TryRead(const std::string& file) {
+    return TryOpen(file, HoldsWriteAheadLog(file) ? Access::ReadOnly : Access::Unchanging);
 }
 
 void BindValue(SqliteStatement& statement, int value) {
@@ -269,12 +282,13 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
         }
     }
     if (attempt.failure == OpenFailure::Unavailable) {
-        OpenAttempt reading = TryOpen(file.string(), Access::ReadOnly);
+        OpenAttempt reading = TryRead(file.string());
         if (reading.failure == OpenFailure::None)
             attempt = std::move(reading);
     }
     if (attempt.failure != OpenFailure::None) {
-        Log::Error("[KeyValueStore]: couldn't use \"{}\" ({}); values of this run are kept in memory only",
+        Log::Error("[KeyValueStore]: couldn't use \"{}\" ({}); values of this run are kept in memory only "
+                   "and will not be saved",
                    file.string(), attempt.message);
         attempt = TryOpen(":memory:", Access::ReadWrite);
     }
@@ -301,7 +315,7 @@ KeyValueStore::Inspection KeyValueStore::Inspect(const fs::path& file) {
         inspection.store = std::make_unique<KeyValueStore>(Token{}, file, nullptr, decltype(values){}, true);
         return inspection;
     }
-    OpenAttempt attempt = TryOpen(file.string(), Access::ReadOnly);
+    OpenAttempt attempt = TryRead(file.string());
     inspection.message = attempt.message;
     switch (attempt.failure) {
     case OpenFailure::None:

@@ -2,9 +2,29 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <utility>
 
 namespace engine {
+
+namespace {
+
+// `file` as a URI, with the characters a URI gives a meaning escaped.
+std::string FileUri(const std::string& file) {
+    std::string uri = file.starts_with('/') ? "file://" : "file:";
+    for (const char c : file) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+} // namespace
 
 void SqliteStatement::Finalizer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
@@ -54,10 +74,16 @@ void SqliteDatabase::Closer::operator()(sqlite3* database) const {
 }
 
 SqliteDatabase SqliteDatabase::Open(const std::string& file, int& resultCode, Access access) {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    std::string name = file;
+    if (access == Access::ReadOnly)
+        flags = SQLITE_OPEN_READONLY;
+    if (access == Access::Unchanging) {
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        name = FileUri(file) + "?immutable=1";
+    }
     sqlite3* database = nullptr;
-    const int flags =
-        access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    resultCode = sqlite3_open_v2(file.c_str(), &database, flags, nullptr);
+    resultCode = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
     SqliteDatabase result;
     result.handle.reset(database);
     if (resultCode != SQLITE_OK)

@@ -44,7 +44,9 @@ private:
 // Owns one SQLite connection. Calls return SQLite's result code; `ErrorMessage` tells what went wrong.
 class SqliteDatabase {
 public:
-    enum class Access { ReadWrite, ReadOnly };
+    // Unchanging: read-only, and the file is taken to change under no one, so that SQLite needs no other
+    // file beside it (for a file in a folder that can only be read).
+    enum class Access { ReadWrite, ReadOnly, Unchanging };
 
     // `file` may be ":memory:"; the connection exists (for its error message) even when opening fails. A
     // read-write open creates a missing file. The connection treats the file as untrusted: defensive mode,
