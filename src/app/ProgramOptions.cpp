@@ -13,7 +13,8 @@ constexpr std::array programFlags{
                                           "unlocks them), for playing them by hand"},
     engine::FlagOption{"--check-store",
                        "check the store in the data folder without changing it, print its state, "
-                       "and exit (0 sound, 1 unreadable, 3 wrong shape, 4 a value out of range)"},
+                       "and exit (0 sound, 1 unreadable, 3 wrong shape, 4 a value out of range or a "
+                       "saved board item a restart would leave out or mend)"},
     engine::FlagOption{"--log-commits", "log each commit of the store with its state, as --check-store "
                                         "prints it (for the kill test)"},
     engine::FlagOption{"--engine-demo", "show the platform layer's demo scene instead of the game"},

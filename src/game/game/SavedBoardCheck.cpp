@@ -77,7 +77,7 @@ Level SavedBoardCheck::Sound(const Level& level, std::vector<std::string>& probl
                  (mended ? "normalised" : "set upright"));
         }
         if (kept.MoneySaves.size() == maxItems) {
-            note("the saved board holds more items than a box can hold; only the first " +
+            note("it holds more items than a box can hold; only the first " +
                  std::to_string(maxItems) + " sound ones are kept");
             break;
         }
