@@ -122,6 +122,8 @@ TEST_F(SavedBoardRestore, AHugeBoardStartsWithAsManyItemsAsABoxHolds) {
     EXPECT_EQ(Board()->MoneyTriggers().size(), SavedBoardCheck::maxItems);
     EXPECT_TRUE(log.ContainsSubstring("more items than a box can hold"));
     game.RunFrames(30);
+    game.Stop();
+    EXPECT_EQ(CheckStore().first, app::StoreIsSound) << "the store keeps only what the board holds";
 }
 
 TEST_F(SavedBoardRestore, ItemsFarAwayOrBadlyTurnedAreLeftOutOrMendedAndNotSavedBack) {
@@ -135,7 +137,6 @@ TEST_F(SavedBoardRestore, ItemsFarAwayOrBadlyTurnedAreLeftOutOrMendedAndNotSaved
 
     StartBoard();
     ASSERT_EQ(Board()->MoneyTriggers().size(), 1u);
-    Board()->SaveLevel();
     const Level& saved = Data().SaveLevels.Value();
     ASSERT_EQ(saved.MoneySaves.size(), 1u);
     const engine::Quaternion& rotation = saved.MoneySaves[0].Rotation;

@@ -1,4 +1,5 @@
 #include "sdk/demo/KovalinthSDKDemo.h"
+#include "sdk/demo/ButtonLabel.h"
 #include "native/AdOverlay.h"
 #include "sdk/demo/KovalinthSDKDemoListeners.h"
 
@@ -25,6 +26,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <filesystem>
 
 using namespace sdk;
@@ -168,6 +170,40 @@ TEST(KovalinthSDKDemo, SizesItsButtonsFromTheScreenAndATapOnAButtonRunsItsOperat
 
     bench.Tap({bench.SlotCentre(0).x, bench.SlotCentre(1).y - bench.panel->ButtonHeight() / 2.0f - 5.0f});
     EXPECT_EQ(bench.panel->LogLines().size(), before + 9) << "between the buttons nothing is pressed";
+}
+
+TEST(KovalinthSDKDemo, LabelsBreakOnlyBetweenWordsAndShrinkWhereAWordWouldNotFit) {
+    for (const int width : {540, 300}) {
+        PanelBench bench(width, 960, true);
+        bench.Frame();
+        bench.Frame();
+        const ImFont* font = bench.gui.Font(KovalinthSDKDemo::buttonFontSize);
+        ASSERT_NE(font, nullptr);
+        const float textWidth =
+            static_cast<float>(bench.panel->ButtonWidth()) - 2.0f * ImGui::GetStyle().FramePadding.x;
+        const auto preferred = static_cast<float>(KovalinthSDKDemo::buttonFontSize);
+        int shrunk = 0;
+        for (const std::string& label : bench.panel->DrawnLabels()) {
+            const ButtonLabel fitted = ButtonLabel::Fit(*font, label, textWidth, preferred);
+            std::string joined;
+            for (const std::string_view line : fitted.lines) {
+                joined += (joined.empty() ? "" : " ") + std::string(line);
+                EXPECT_LE(font->CalcTextSizeA(fitted.fontSize, FLT_MAX, 0.0f, line.data(),
+                                              line.data() + line.size())
+                              .x,
+                          textWidth)
+                    << width << ": " << label;
+            }
+            EXPECT_EQ(joined, label) << width << ": broken only at its spaces";
+            shrunk += fitted.fontSize < preferred;
+            if (width == 540) {
+                EXPECT_EQ(fitted.fontSize, preferred) << label;
+            }
+        }
+        if (width == 300) {
+            EXPECT_GT(shrunk, 0) << "the long single words are drawn smaller";
+        }
+    }
 }
 
 TEST(KovalinthSDKDemo, TheContentHeightOfAPassComesFromTheButtonsOfThePassBefore) {

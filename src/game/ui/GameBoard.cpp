@@ -290,6 +290,9 @@ void GameBoard::LoadLevel() {
         item.ResetForces();
         moneyTriggers.push_back(&item);
     }
+    // what was left out or mended is not kept in the store either
+    if (!problems.empty())
+        data->SaveLevels.SetValue(saved);
 }
 
 void GameBoard::ClearBoard() {

@@ -3,6 +3,7 @@
 #include "sdk/base/KovalinthSDK.h"
 #include "sdk/base/KovalinthSDKAd.h"
 #include "sdk/base/KovalinthSDKUserPayment.h"
+#include "sdk/demo/ButtonLabel.h"
 #include "sdk/demo/KovalinthSDKDemoHandlers.h"
 #include "sdk/demo/KovalinthSDKDemoListeners.h"
 
@@ -25,7 +26,6 @@ namespace sdk {
 namespace {
 
 constexpr int logFontSize = 30;    // pixels
-constexpr int buttonFontSize = 28; // pixels
 constexpr float logContentHeight = 2000.0f;
 constexpr ImU32 white = IM_COL32(255, 255, 255, 255);
 constexpr const char* logAreaName = "##KovalinthSDKDemoLog";
@@ -56,7 +56,7 @@ void EndArea(engine::Vector2& scroll) {
     ImGui::End();
 }
 
-// A button of the column: the skin's button colours with the label centred both ways and wrapped.
+// A button of the column: the skin's button colours with the label centred both ways, wrapped between words.
 bool DrawButton(const std::string& label, int index, ImVec2 position, ImVec2 size, ImFont* font) {
     ImGui::SetCursorPos(position);
     ImGui::PushID(index);
@@ -71,27 +71,16 @@ bool DrawButton(const std::string& label, int index, ImVec2 position, ImVec2 siz
     const ImGuiStyle& style = ImGui::GetStyle();
     draw.AddRectFilled(min, max, ImGui::GetColorU32(colour), style.FrameRounding);
 
-    const float fontSize = static_cast<float>(buttonFontSize);
     const float wrapWidth = std::max(1.0f, size.x - 2.0f * style.FramePadding.x);
-    const float scale = fontSize / font->FontSize;
-    std::vector<std::pair<const char*, const char*>> lines;
-    const char* text = label.c_str();
-    const char* end = text + label.size();
-    while (text < end) {
-        const char* lineEnd = font->CalcWordWrapPositionA(scale, text, end, wrapWidth);
-        if (lineEnd == text)
-            ++lineEnd; // a character wider than the button
-        lines.emplace_back(text, lineEnd);
-        text = lineEnd;
-        while (text < end && *text == ' ')
-            ++text;
-    }
-    float y = min.y + (size.y - fontSize * static_cast<float>(lines.size())) * 0.5f;
+    const ButtonLabel text = ButtonLabel::Fit(*font, label, wrapWidth, static_cast<float>(KovalinthSDKDemo::buttonFontSize));
+    float y = min.y + (size.y - text.fontSize * static_cast<float>(text.lines.size())) * 0.5f;
     draw.PushClipRect(min, max, true);
-    for (const auto& [first, last] : lines) {
-        const float width = font->CalcTextSizeA(fontSize, FLT_MAX, 0.0f, first, last).x;
-        draw.AddText(font, fontSize, {min.x + (size.x - width) * 0.5f, y}, white, first, last);
-        y += fontSize;
+    for (const std::string_view line : text.lines) {
+        const char* first = line.data();
+        const char* last = first + line.size();
+        const float width = font->CalcTextSizeA(text.fontSize, FLT_MAX, 0.0f, first, last).x;
+        draw.AddText(font, text.fontSize, {min.x + (size.x - width) * 0.5f, y}, white, first, last);
+        y += text.fontSize;
     }
     draw.PopClipRect();
     return pressed;
@@ -270,7 +259,7 @@ void KovalinthSDKDemo::Draw(engine::ImGuiLayer& gui) {
     const float top = q + 5.0f;
     BeginArea(buttonAreaName, {0.0f, top}, {w, h - q}, {w, static_cast<float>(buttonContentHeight)},
               buttonScroll);
-    ImFont* font = gui.Font(buttonFontSize);
+    ImFont* font = gui.Font(KovalinthSDKDemo::buttonFontSize);
     // the panel's width, beside a margin on each side and the scroll bar
     buttonWidth = std::max(1, width - 2 * buttonMargin - static_cast<int>(ImGui::GetStyle().ScrollbarSize));
     const ImVec2 size{static_cast<float>(buttonWidth), static_cast<float>(buttonHeight)};

@@ -74,6 +74,8 @@ public:
     static constexpr float dragThreshold = 10.0f;
     // Space left and right of the buttons; screen pixels.
     static constexpr int buttonMargin = 20;
+    // The labels' size where their longest word fits the button; pixels.
+    static constexpr int buttonFontSize = 28;
 
     // GUI units (screen pixels): the height fixed at start, the width the panel's at the last pass.
     int ButtonWidth() const { return buttonWidth; }
