@@ -4,14 +4,17 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/json/JsonUtility.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Renderer.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/data/ISpriteSource.h"
 #include "game/game/ExplosionPoint.h"
+#include "game/game/Level.h"
 #include "game/managers/ads/MAds.h"
 #include "game/ui/BoostButtonView.h"
 #include "game/ui/BoostView.h"
@@ -24,7 +27,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using game::BoostType;
@@ -142,13 +148,14 @@ TEST_F(BoostsTest, TheMagnetFliesTheFiveLowestItemsToItsButtonAndCashesThem) {
         Events().UseBoost.Subscribe([&](BoostType type) { used.push_back(type); }).AddTo(bag);
 
         Press(BoostType::Magnet);
-        EXPECT_EQ(Data().Magnet.Value(), 2);
         EXPECT_EQ(used, std::vector<BoostType>{BoostType::Magnet});
         EXPECT_FALSE(Takes(BoostType::Magnet)) << "no second pull while the items fly";
         game.RunSeconds(game::BoostButtonView::flightSeconds - 0.2f);
         EXPECT_TRUE(cashed.empty()) << "the items are cashed when they arrive";
+        EXPECT_EQ(Data().Magnet.Value(), 3) << "and the boost is spent then";
         const engine::Vector2 button = ButtonOf(BoostType::Magnet).transform().Position().XY();
         game.RunSeconds(0.3f);
+        EXPECT_EQ(Data().Magnet.Value(), 2);
 
         std::vector<float> worths;
         for (NominalType nominal : c.pulled)
@@ -160,6 +167,46 @@ TEST_F(BoostsTest, TheMagnetFliesTheFiveLowestItemsToItsButtonAndCashesThem) {
         EXPECT_TRUE(Takes(BoostType::Magnet));
         EXPECT_GT(button.x, 0.0f);
     }
+}
+
+TEST_F(BoostsTest, AMagnetsPullReachesTheDiskWhole) {
+    StartBoard();
+    UnlockAll();
+    LayIntoBox({NominalType::Coin1, NominalType::Coin2, NominalType::Coin5});
+    Board()->SaveLevel();
+    game.RunFrames(1);
+    // the boosts left, the money with the day's income, the items of the saved board, as the file holds them
+    using State = std::tuple<int, float, std::size_t>;
+    const auto onDisk = [&] {
+        const engine::KeyValueStore::Inspection found = engine::KeyValueStore::Inspect(game.StoreFile());
+        const engine::KeyValueStore& store = *found.store;
+        const std::optional<game::Level> board =
+            engine::JsonUtility::FromJson<game::Level>(store.GetString("SaveLevels"));
+        return State{store.GetInt("Magnet"),
+                     store.GetFloat("Money") + store.GetFloat("TodaysIncomeMoney") +
+                         store.GetFloat("TodaysIncomeBonysMoney"),
+                     board ? board->MoneySaves.size() : 0u};
+    };
+    std::set<State> seen;
+    game.Context().Store().SetCommitObserver([&](engine::KeyValueStore::CommitStage stage) {
+        if (stage == engine::KeyValueStore::CommitStage::Done)
+            seen.insert(onDisk());
+    });
+    const State before = onDisk();
+    ASSERT_EQ(std::get<2>(before), 3u);
+
+    Press(BoostType::Magnet);
+    game.RunSeconds(game::BoostButtonView::flightSeconds + 0.5f);
+    game.Context().Store().SetCommitObserver(nullptr);
+    const State after = onDisk();
+    const float worth = game::MoneyTrigger::GetCost(NominalType::Coin1) +
+                        game::MoneyTrigger::GetCost(NominalType::Coin2) +
+                        game::MoneyTrigger::GetCost(NominalType::Coin5);
+    EXPECT_EQ(after, (State{std::get<0>(before) - 1, std::get<1>(before) + worth, 0u}));
+    for (const State& state : seen)
+        EXPECT_TRUE(state == before || state == after)
+            << "a state between: " << std::get<0>(state) << " boosts, money " << std::get<1>(state) << ", "
+            << std::get<2>(state) << " items";
 }
 
 TEST_F(BoostsTest, AMagnetOnAnEmptyBoardSpendsOneBoostAndPullsNothing) {

@@ -134,7 +134,7 @@ void BoostButtonView::UseBoost() {
         UseDoubling();
         break;
     case BoostType::Magnet:
-        if (Spend())
+        if (Count().Value() > 0)
             PullCheapestCoins();
         break;
     case BoostType::Crowbar:
@@ -168,8 +168,11 @@ void BoostButtonView::PullCheapestCoins() {
     });
     if (items.size() > static_cast<std::size_t>(magnetItems))
         items.resize(static_cast<std::size_t>(magnetItems));
-    if (items.empty())
+    if (items.empty()) {
+        Spend();
         return;
+    }
+    pullUnpaid = true;
     button.Get()->SetInteractable(false);
     pullLock.Kill();
     pullLock = engine()
@@ -201,6 +204,9 @@ void BoostButtonView::Pull(MoneyTrigger& item) {
         .SetTarget(&moved)
         .SetLink(item.gameObject().Lifetime())
         .OnComplete([this, &item] {
+            // The boost is spent in the frame its items are cashed, so that both reach the store together.
+            if (pullUnpaid)
+                pullUnpaid = !Spend();
             item.GetMoney();
             if (GameBoard* board = popupManager->Get<GameBoard>()) {
                 board->RemoveMoney(item);

@@ -70,7 +70,8 @@ public:
     void OnUnlockChanged();
     // Spends one boost of the button's kind (none when none is left) and announces the use.
     void UseBoost();
-    // The magnet: the five lowest items of the board fly to the button and are cashed.
+    // The magnet: the five lowest items of the board fly to the button; when they arrive they are cashed and
+    // the boost is spent. With no item on the board the boost is spent at once.
     void PullCheapestCoins();
     // Opens the boost offer with `rewardCount` boosts for an advertisement.
     void OfferBoostForAd();
@@ -92,7 +93,8 @@ private:
     MData* data = nullptr;
     MPool* pool = nullptr;
     MGame* game = nullptr;
-    engine::Tween pullLock; // gives the button back its clicks when the pulled items arrive
+    engine::Tween pullLock;  // gives the button back its clicks when the pulled items arrive
+    bool pullUnpaid = false; // the items of the last pull fly, and its boost is not spent yet
 };
 
 } // namespace game
