@@ -290,7 +290,7 @@ TEST_F(BoostsTest, TheCrowbarPushesThePileVisiblyApartAndKeepsItInTheBox) {
     EXPECT_EQ(gameOvers, 0) << "the push keeps the items in the box";
 }
 
-TEST_F(BoostsTest, PressingTheDoublingTwiceInARowSpendsOneBoost) {
+TEST_F(BoostsTest, PressingTheDoublingTwiceInARowSpendsOneBoostWhenItsCoinIsThrown) {
     StartBoard();
     UnlockAll();
     std::vector<BoostType> used;
@@ -298,11 +298,27 @@ TEST_F(BoostsTest, PressingTheDoublingTwiceInARowSpendsOneBoost) {
     Events().UseBoost.Subscribe([&](BoostType type) { used.push_back(type); }).AddTo(bag);
     Press(BoostType::Doubling);
     Press(BoostType::Doubling);
-    EXPECT_EQ(Data().Doubling.Value(), 2);
     ASSERT_NE(Board()->GetNextCoin(), nullptr);
     EXPECT_EQ(Board()->GetNextCoin()->NominalType, NominalType::DoubleCoin);
     EXPECT_EQ(used, (std::vector<BoostType>{BoostType::Doubling, BoostType::Doubling}))
         << "both presses are announced";
+    EXPECT_EQ(Data().Doubling.Value(), 3) << "the coin waits";
+    Throw(InBox());
+    EXPECT_EQ(Data().Doubling.Value(), 2);
+    game.RunFrames(1);
+    EXPECT_EQ(
+        game.ReadSavedStore([](const engine::KeyValueStore& saved) { return saved.GetInt("Doubling"); }), 2)
+        << "saved with the throw";
+}
+
+TEST_F(BoostsTest, ADoublingCoinLeftWaitingAtAQuitKeepsItsBoost) {
+    StartBoard();
+    UnlockAll();
+    Press(BoostType::Doubling);
+    ASSERT_EQ(Board()->GetNextCoin()->NominalType, NominalType::DoubleCoin);
+    game.Stop();
+    EXPECT_EQ(
+        game.ReadSavedStore([](const engine::KeyValueStore& saved) { return saved.GetInt("Doubling"); }), 3);
 }
 
 TEST_F(BoostsTest, TheDoublingCoinTakesTheWaitingCoinsPlaceAndRaisesTheFirstItemItHits) {

@@ -150,7 +150,8 @@ void BoostButtonView::UseDoubling() {
     if (!board)
         return;
     const MoneyTrigger* waiting = board->GetNextCoin();
-    if (!waiting || waiting->NominalType == NominalType::DoubleCoin || !Spend())
+    // the board spends the boost when the doubling coin is thrown
+    if (!waiting || waiting->NominalType == NominalType::DoubleCoin || Count().Value() <= 0)
         return;
     engine::Transform& coin = pool->Spawn(doubleCoinTemplate, &board->transform());
     auto* item = coin.gameObject().GetComponent<MoneyTrigger>();

@@ -135,6 +135,9 @@ void GameBoard::ThrowCoin() {
         data->Energy.SetValue(data->Energy.Value() - 1);
     }
     MoneyTrigger& coin = *nextCoin;
+    // A doubling coin is not saved while it waits: its boost is spent when it is thrown, with the throw.
+    if (coin.NominalType == NominalType::DoubleCoin)
+        data->Doubling.SetValue(std::max(0, data->Doubling.Value() - 1));
     moneyTriggers.push_back(&coin);
     coin.transform().SetPosition(SpawnPosition());
     engine::Rigidbody2D& coinBody = BodyOf(coin);
