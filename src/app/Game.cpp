@@ -25,9 +25,9 @@ ProjectContext& StartGame(engine::Engine& engine, const GameOptions& options) {
     AddPlayServices(engine);
     EnsureService<SpriteLibrary>(engine);
     native::NativeSide::Install(engine);
-    hub.Subscribe([pause = std::make_shared<ApplicationPause>([](bool paused) {
-                       if (sdk::KovalinthSDK* facade = sdk::KovalinthSDK::instance())
-                           facade->OnApplicationPause(paused);
+    // Every running component hears of it, the SDK's facade among them.
+    hub.Subscribe([pause = std::make_shared<ApplicationPause>([&engine](bool paused) {
+                       engine.NotifyApplicationPause(paused);
                    })](const SDL_Event& event) { pause->OnEvent(event); });
 
     RegisterBootScene(engine.Scenes());

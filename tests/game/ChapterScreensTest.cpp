@@ -1,10 +1,12 @@
 #include "MainScreens.h"
 
 #include "app/art/SpriteLibrary.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
+#include "game/helpers/Ext.h"
 #include "game/managers/MGame.h"
 #include "game/ui/ChapterItemLine.h"
 #include "game/ui/ChapterLine.h"
@@ -120,6 +122,63 @@ TEST_F(ChapterScreens, MoneyExactlyTheCostMakesTheItemBuyableWithAFullBar) {
     EXPECT_FALSE(Shown(line.lockToggle));
     EXPECT_FLOAT_EQ(line.slider.Get()->Value(), 1.0f);
     EXPECT_TRUE(line.toggle.Get()->IsOn());
+}
+
+TEST_F(ChapterScreens, ABuyButtonThePlayerCannotAffordIsGreyWithItsPriceDimmed) {
+    Open<game::ChapterUpgradePopup>();
+    const game::ChapterItem& item = Chapter(0).ChapterItems[1];
+    game::ChapterItemLine& line = Row(0).GetItem(1);
+    auto face = [&line] { return line.buyButton.Get()->gameObject().GetComponent<engine::Image>()->sprite; };
+    for (bool affordable : {false, true, false}) {
+        SCOPED_TRACE(affordable ? "affordable" : "too dear");
+        SetProgress(0, 0, static_cast<float>(item.Cost) - (affordable ? 0.0f : 1.0f));
+        game.RunFrames(1);
+        EXPECT_TRUE(face() == Art(affordable ? "ButtonGreen" : "ButtonGrey"));
+        EXPECT_FLOAT_EQ(line.costText.Get()->color.a, affordable ? 1.0f : 0.45f);
+    }
+
+    // The next chapter's button, with its price beside it.
+    const float chapterCost = static_cast<float>(Chapter(1).Cost);
+    auto* open = Row(1).buyButton.Get();
+    for (bool affordable : {false, true}) {
+        SCOPED_TRACE(affordable ? "chapter affordable" : "chapter too dear");
+        SetProgress(0, 3, chapterCost - (affordable ? 0.0f : 1.0f));
+        game.RunFrames(1);
+        EXPECT_TRUE(open->gameObject().GetComponent<engine::Image>()->sprite ==
+                    Art(affordable ? "ButtonGreen" : "ButtonGrey"));
+        EXPECT_FLOAT_EQ(Row(1).nextCost.Get()->color.a, affordable ? 1.0f : 0.45f);
+    }
+}
+
+TEST_F(ChapterScreens, TheNextChaptersTeaserFollowsTheCurrentChaptersItemsNotTheHeader) {
+    Open<game::ChapterUpgradePopup>();
+    SetProgress(0, -1, 0.0f);
+    game.RunFrames(1);
+    game::ChapterLine& current = Row(0);
+    EXPECT_EQ(current.nextDescription.Get()->text, Chapter(1).Description);
+    EXPECT_TRUE(Shown(current.nextDescription));
+    EXPECT_FALSE(current.nextDescription.Get()->transform().IsChildOf(current.bodyHeader.Get()->transform()));
+    const auto corners = [](const engine::Transform& part) {
+        return static_cast<const engine::RectTransform&>(part).GetWorldCorners();
+    };
+    const float teaserTop = corners(current.nextDescription.Get()->transform())[1].y;
+    const float lastItemBottom = corners(current.GetItem(current.ItemCount() - 1).transform())[0].y;
+    EXPECT_LE(teaserTop, lastItemBottom + 1e-3f) << "it sits below the chapter's last item";
+    EXPECT_FALSE(Shown(Row(1).nextDescription)) << "only the current chapter tells of the next";
+}
+
+TEST_F(ChapterScreens, TheChapterScreensBarReadsTheMoneyAgainstTheNextPrice) {
+    auto& screen = Get<game::ChapterPopup>();
+    const game::ChapterItem& first = Chapter(0).ChapterItems[0];
+    SetProgress(0, -1, 2.5f);
+    EXPECT_EQ(screen.progressText.Get()->text,
+              "2.5 / " + game::Ext::FormatWithSuffix(static_cast<float>(first.Cost)));
+    SetProgress(0, 3, 7.0f);
+    EXPECT_EQ(screen.progressText.Get()->text,
+              "7 / " + game::Ext::FormatWithSuffix(static_cast<float>(Chapter(1).Cost)));
+    const int last = static_cast<int>(chapters->Chapters.size()) - 1;
+    SetProgress(last, static_cast<int>(Chapter(last).ChapterItems.size()) - 1, 9.0f);
+    EXPECT_EQ(screen.progressText.Get()->text, "");
 }
 
 TEST_F(ChapterScreens, BuyingAnItemWithItsButtonTakesItsCostAndShowsItsCard) {

@@ -14,14 +14,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/animator/AnimatorWithEvents.h"
 #include "game/game/Level.h"
 #include "game/helpers/Ext.h"
 #include "game/managers/AudioSourceSetting.h"
 #include "game/managers/ads/MAds.h"
 #include "game/managers/particle/ResourceView.h"
+#include "game/ui/Blink.h"
 #include "game/ui/ComboView.h"
 #include "support/SubstituteSdk.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -97,7 +100,7 @@ TEST_F(GameBoardTest, ARoundThrowsMergesCountsAndEndsWithTheIncomeCreditedAndAnE
         game.ReadSavedStore([](const engine::KeyValueStore& store) { return store.GetString("SaveLevels"); }),
         R"({"MoneySaves":[]})");
 
-    game.RunSeconds(0.5f);
+    game.RunSeconds(game::FinGamePopup::inputDelaySeconds);
     game::FinGamePopup& summary = *Summary();
     ASSERT_TRUE(summary.IsOpen());
     EXPECT_FALSE(Board()->IsOpen());
@@ -109,7 +112,8 @@ TEST_F(GameBoardTest, ARoundThrowsMergesCountsAndEndsWithTheIncomeCreditedAndAnE
     game.RunSeconds(0.5f);
     EXPECT_FALSE(summary.IsOpen());
     ASSERT_NE(Popups().Get<game::ChapterPopup>(), nullptr);
-    EXPECT_TRUE(Popups().Get<game::ChapterPopup>()->IsOpen()) << "the summary hands over to the chapter screen";
+    EXPECT_TRUE(Popups().Get<game::ChapterPopup>()->IsOpen())
+        << "the summary hands over to the chapter screen";
     ContinueFromTheChapterScreen();
     ASSERT_TRUE(Board()->IsOpen()) << "the next round starts";
     ASSERT_TRUE(WaitForNextCoin());
@@ -165,8 +169,9 @@ TEST_F(GameBoardTest, TwoEqualItemsMergeOnceIntoTheNextNominalAtTheirMidpoint) {
     const game::Level& saved = Data().SaveLevels.Value();
     ASSERT_EQ(saved.MoneySaves.size(), 1u) << "the new item and neither merged one";
     EXPECT_EQ(saved.MoneySaves[0].NominalType, NominalType::Coin10);
-    EXPECT_NEAR(saved.MoneySaves[0].Position.x, made.x, 1e-4f);
-    EXPECT_NEAR(saved.MoneySaves[0].Position.y, made.y, 1e-4f);
+    // Saved again as the new item was counted, a step after the merge.
+    EXPECT_NEAR(saved.MoneySaves[0].Position.x, made.x, 0.02f);
+    EXPECT_NEAR(saved.MoneySaves[0].Position.y, made.y, 0.02f);
 }
 
 TEST_F(GameBoardTest, ThrowsCostOneEnergyAndNothingWhenNoCoinWaitsOrNoEnergyIsLeft) {
@@ -406,8 +411,24 @@ TEST_F(GameBoardTest, AnItemTouchedOutsideTheBoxShowsTheDangerLineAndEndsTheRoun
         ASSERT_TRUE(line.ActiveSelf()) << "the thrown coin hits the held one";
         if (fallsIn)
             held.Rigidbody2D()->SetBodyType(engine::RigidbodyType2D::Dynamic);
-        game.RunSeconds(1.9f);
+        // The count is seen: the held item blinks and the line pulses while it runs.
+        auto& heldSprite = *held.gameObject().GetComponent<engine::SpriteRenderer>();
+        auto& lineSprite = *line.GetComponent<engine::SpriteRenderer>();
+        float dimmest = 1.0f;
+        float lineDimmest = 1.0f;
+        for (int frame = 0; frame < 16; ++frame) {
+            game.RunFrames(1);
+            dimmest = std::min(dimmest, heldSprite.color.a);
+            lineDimmest = std::min(lineDimmest, lineSprite.color.a);
+        }
+        EXPECT_LT(dimmest, 0.5f);
+        EXPECT_LT(lineDimmest, 0.5f);
+        game.RunSeconds(1.6f);
         EXPECT_EQ(record.gameOvers, 0);
+        if (fallsIn) {
+            EXPECT_FALSE(held.countdownBlink.Get()->IsBlinking()) << "the count ended as it fell in";
+            EXPECT_EQ(heldSprite.color.a, 1.0f);
+        }
         game.RunSeconds(0.3f);
         EXPECT_EQ(record.gameOvers, fallsIn ? 0 : 1);
         EXPECT_EQ(Summary()->IsOpen(), !fallsIn);
@@ -429,14 +450,16 @@ TEST_F(GameBoardTest, ARestartRestoresTheSavedItemsInOrderAndPlace) {
     Throw(InBox(0.7f));
     game.RunSeconds(1.2f);
     Throw(InBox(0.7f));
-    for (int frame = 0; frame < 300 && Data().SaveLevels.Value().MoneySaves.empty(); ++frame)
+    const std::vector<NominalType> merged{NominalType::Coin10, NominalType::Coin25, NominalType::Coin50,
+                                          NominalType::Coin10};
+    for (int frame = 0; frame < 300 && SavedNominals() != merged; ++frame)
         game.RunFrames(1); // until the merge saves the board
-    const game::Level saved = Data().SaveLevels.Value();
-    ASSERT_EQ(SavedNominals(), (std::vector<NominalType>{NominalType::Coin10, NominalType::Coin25,
-                                                         NominalType::Coin50, NominalType::Coin10}));
-    game.RunSeconds(2.0f); // the new item rolls on, unsaved
+    ASSERT_EQ(SavedNominals(), merged);
+    game.RunSeconds(2.0f); // the new item rolls on; the quit saves where it lies then
 
-    game.Restart();
+    game.Stop();
+    game.Start();
+    const game::Level saved = Data().SaveLevels.Value();
     ASSERT_TRUE(game.RunUntilMainLoaded());
     game.RunFrames(1);
     ASSERT_EQ(NominalsOnBoard(), SavedNominals());
@@ -475,6 +498,8 @@ TEST_F(GameBoardTest, TheSummaryShowsTheRoundsIncomeBonusAndTotalAndCollectsIt) 
     // No advertisement is ready: the request fails, nothing is credited and the summary stays for the player
     // to collect.
     engine::LogCapture log;
+    // The buttons' delay in one frame: the substitute SDK loads its advertisements in real time.
+    game.Engine().Step(game::FinGamePopup::inputDelaySeconds);
     Tap(Centre(summary.doubleButton.Get()->transform()));
     game.RunSeconds(0.5f);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, game::MAds::showFailedText));
@@ -485,6 +510,30 @@ TEST_F(GameBoardTest, TheSummaryShowsTheRoundsIncomeBonusAndTotalAndCollectsIt) 
     game.RunSeconds(0.5f);
     EXPECT_FALSE(summary.IsOpen());
     EXPECT_NEAR(Data().Money.Value(), moneyBefore + 11.5f, 1e-4f);
+}
+
+TEST_F(GameBoardTest, TheSummaryTakesNoTapInItsFirstMomentSoThrowTapsCannotSkipIt) {
+    StartBoard();
+    DropOnly(NominalType::Coin50);
+    Throw(InBox());
+    game.RunSeconds(2.0f);
+    Events().GameOver.Execute();
+    game::FinGamePopup& summary = *Summary();
+    ASSERT_TRUE(summary.IsOpen());
+    EXPECT_EQ(Text(summary.totalIncome), "0.5") << "the figures show at once";
+    for (auto* button :
+         {summary.collectButton.Get(), summary.doubleButton.Get(), summary.collectButton.Get()}) {
+        Tap(Centre(button->transform())); // where the player was tapping to throw
+        game.RunSeconds(0.1f);
+    }
+    EXPECT_TRUE(summary.IsOpen());
+    EXPECT_FALSE(Popups().Get<game::ChapterPopup>()->IsOpen());
+
+    game.RunSeconds(game::FinGamePopup::inputDelaySeconds);
+    Tap(Centre(summary.collectButton.Get()->transform()));
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(summary.IsOpen());
+    EXPECT_TRUE(Popups().Get<game::ChapterPopup>()->IsOpen());
 }
 
 TEST_F(GameBoardTest, ARoundThatEarnedNothingStillShowsItsSummaryWithZeros) {
@@ -633,5 +682,28 @@ TEST_F(GameBoardTest, AHeapOfItemsComesToRestWithoutTrembling) {
         SCOPED_TRACE(std::string(game::NominalName(item->NominalType)));
         EXPECT_LT(item->Rigidbody2D()->Velocity().Length(), 0.05f);        // world units per second
         EXPECT_LT(std::abs(item->Rigidbody2D()->AngularVelocity()), 3.0f); // degrees per second
+    }
+}
+
+TEST_F(GameBoardTest, EveryMergeFlashesNotOnlyTheFirstOfARun) {
+    StartBoard();
+    game::GameBoard& board = *Board();
+    for (int merge = 1; merge <= 3; ++merge) {
+        SCOPED_TRACE(merge);
+        auto spawn = [&board](float across) -> game::MoneyTrigger& {
+            const engine::Vector2 at = InBox(across);
+            return board.SpawnMoney(NominalType::Coin10, &board.transform(), {at.x, at.y, 0.0f},
+                                    engine::Vector3::One(), engine::Quaternion::Identity());
+        };
+        game::MoneyTrigger& a = spawn(-0.4f);
+        game::MoneyTrigger& b = spawn(0.4f);
+        Events().MoneyCollision.Execute({&a, &b});
+        game.RunFrames(1);
+        auto* effect =
+            board.MoneyTriggers().back()->gameObject().GetComponentInChildren<game::AnimatorWithEvents>();
+        ASSERT_NE(effect, nullptr) << "the merge effect sits on the new item";
+        EXPECT_GT(effect->gameObject().GetComponent<engine::SpriteRenderer>()->color.a, 0.9f)
+            << "the flash starts bright";
+        game.RunSeconds(1.0f); // it fades out and goes back to the pool, to be taken again by the next merge
     }
 }

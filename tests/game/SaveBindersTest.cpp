@@ -161,7 +161,7 @@ TEST(SaveBindings, BoardRecordIsStoredAsOneJsonTextAndReadBackExactly) {
     board.SetValue(level);
     EXPECT_EQ(scene.store->GetString("SaveLevels"),
               "{\"MoneySaves\":[{\"NominalType\":5,\"Position\":{\"x\":1.5,\"y\":-2.0},"
-              "\"Rotation\":{\"x\":0.0,\"y\":0.0,\"z\":0.0,\"w\":1.0}}]}");
+              "\"Rotation\":{\"x\":0.0,\"y\":0.0,\"z\":0.0,\"w\":1.0},\"Counted\":true}]}");
 
     level.MoneySaves.emplace_back(game::NominalType::Bill100, engine::Vector2{-0.1f, 3.3333f},
                                   engine::Quaternion::AboutZ(37.5f));

@@ -65,9 +65,7 @@ protected:
         button = &made;
         return made;
     }
-    engine::RectTransform& Rect() {
-        return static_cast<engine::RectTransform&>(*canvas->Children().back());
-    }
+    engine::RectTransform& Rect() { return static_cast<engine::RectTransform&>(*canvas->Children().back()); }
     engine::Input& Input() { return game.Engine().Service<engine::Input>(); }
     engine::Haptics& Haptics() { return game.Engine().Service<engine::Haptics>(); }
     // The button is in the canvas's middle: the world origin.
@@ -108,7 +106,7 @@ TEST_F(SpecialButtonTest, APressSquashesTheTargetAndTheReleaseOvershootsBeforeIt
     ASSERT_EQ(Haptics().Pulses().size(), 1u);
     EXPECT_EQ(Haptics().Pulses().back().preset, engine::HapticPreset::MediumImpact);
 
-    // The rest scale is the one found at the first press.
+    // The rest scale is the one found at the start.
     Press();
     Release();
     ExpectScale(button->BaseScale(), {2.0f, 2.0f, 1.0f});
@@ -136,6 +134,20 @@ TEST_F(SpecialButtonTest, ANonInteractableButtonStaysStillAndRaisesNoClickButSti
     Release();
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(Haptics().Pulses().size(), 1u);
+}
+
+TEST_F(SpecialButtonTest, APressWhileNotInteractableAndAReleaseOnceInteractableLeaveTheButtonAtRest) {
+    Start(MakeButton().gameObject());
+    button->SetInteractable(false);
+    Press();
+    button->SetInteractable(true);
+    Release();
+    ExpectScale(Rect().LocalScale(), {2.0f, 2.0f, 1.0f});
+
+    Press();
+    ExpectScale(Rect().LocalScale(), {1.9f, 1.9f, 0.95f});
+    Release();
+    ExpectScale(Rect().LocalScale(), {2.0f, 2.0f, 1.0f});
 }
 
 TEST_F(SpecialButtonTest, ItIsEnabledOnlyWhileNoOwnerLocksIt) {

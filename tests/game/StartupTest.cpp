@@ -13,6 +13,8 @@
 #include "game/managers/pool/SpawnPoolInstaller.h"
 #include "support/HeadlessGame.h"
 
+#include "engine/json/JsonUtility.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -167,7 +169,6 @@ TEST(Startup, StopAndRestartAgainstTheSameStoreKeepEveryValue) {
     game::Level board;
     board.MoneySaves.emplace_back(game::NominalType::Bill5, engine::Vector2{-3.25f, 7.5f},
                                   engine::Quaternion::AboutZ(-20.0f));
-    data.SaveLevels.SetValue(board);
     data.CollectWatchRewards.Add(true);
     data.SpecialPreyRewards.Add(false);
     data.SpecialPreyRewards.Add(true);
@@ -177,6 +178,11 @@ TEST(Startup, StopAndRestartAgainstTheSameStoreKeepEveryValue) {
     const std::vector<bool> watched(data.CollectWatchRewards.begin(), data.CollectWatchRewards.end());
     const std::vector<bool> prey(data.SpecialPreyRewards.begin(), data.SpecialPreyRewards.end());
 
+    // The board writes its own items at quit; a saved board is put in the store between the runs.
+    game.Stop();
+    game.EditStore([&board](engine::KeyValueStore& store) {
+        store.SetString("SaveLevels", engine::JsonUtility::ToJson(board));
+    });
     game.Restart(engine::TimeSpan::FromMinutes(5));
     ASSERT_TRUE(game.RunUntilMainLoaded());
     game::MData& loaded = game.Data();

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/ui/Blink.h"
 #include "game/ui/GameBoard.h"
 
 #include <string>
@@ -100,6 +101,12 @@ game::GameBoard& BuildGameBoard(engine::World& world) {
     auto& line = dangerLine.AddComponent<engine::SpriteRenderer>();
     line.sprite = art.Get("DangerLine");
     line.sortingOrder = dangerLineOrder;
+    // It pulses while shown, so that the end of a round never comes without warning.
+    auto& pulse = dangerLine.AddComponent<game::Blink>();
+    pulse.periodSeconds = 0.5f;
+    pulse.dimAlpha = 0.35f;
+    pulse.swell = 0.12f;
+    pulse.whileActive = true;
 
     engine::GameObject& spawn = world.CreateObject("SpawnPoint", &board);
     spawn.transform().SetLocalPosition(BoardLayout::spawnPoint);

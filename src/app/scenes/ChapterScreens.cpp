@@ -82,6 +82,8 @@ game::ChapterPopup& BuildChapterScreen(engine::Transform& screen, const SpriteLi
     popup.icon = &icon;
     popup.iconStar = &AddPicture(body, "IconStar", art.Get("IconStar"), iconAt, iconFrameSize);
     popup.slider = &AddBar(body, art, "Slider", barAt, barSize);
+    popup.progressText = &AddCaption(popup.slider.Get()->transform(), "Progress", "", {0.0f, 2.0f},
+                                     {barSize.x - 40.0f, barSize.y - 16.0f}, 36);
 
     game::SpecialButton& upgrade = AddGameButton(body, art, "UpgradeButton", "ButtonOrange", upgradeAt,
                                                  upgradeSize, "Upgrades", "IconStar");

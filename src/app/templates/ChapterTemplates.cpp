@@ -15,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/ui/ChapterItemLine.h"
 #include "game/ui/ChapterLine.h"
+#include "game/ui/DisabledLook.h"
 #include "game/ui/specialbutton/SpecialButton.h"
 
 #include <string>
@@ -64,6 +65,19 @@ engine::TextLabel& LeftAligned(engine::TextLabel& label) {
     return label;
 }
 
+// A buy button the player cannot afford turns grey and dims its caption and `alsoDimmed`.
+void GreyWhenDisabled(game::SpecialButton& button, const SpriteLibrary& art,
+                      std::vector<engine::Graphic*> alsoDimmed = {}) {
+    button.colors.disabledColor = engine::Color::White();
+    auto& look = button.gameObject().AddComponent<game::DisabledLook>();
+    look.disabledSprite = art.Get("ButtonGrey");
+    for (engine::Transform* child : button.transform().Children())
+        if (auto* graphic = child->gameObject().GetComponent<engine::Graphic>())
+            look.dimmed.emplace_back(graphic);
+    for (engine::Graphic* graphic : alsoDimmed)
+        look.dimmed.emplace_back(graphic);
+}
+
 void BuildItemLine(engine::GameObject& root) {
     const SpriteLibrary& art = Art(root);
     engine::RectTransform& row = Root(root, ChapterTemplates::itemSize);
@@ -105,7 +119,7 @@ void BuildItemLine(engine::GameObject& root) {
     const engine::Vector2 buyAt{w * 0.5f - buyButtonSize.x * 0.5f - 16.0f, 0.0f};
     game::SpecialButton& buy = AddGameButton(row, art, "BuyButton", "ButtonGreen", buyAt, buyButtonSize,
                                              "0000", "IconMoney"); // room for the cost
-    buy.colors.disabledColor = engine::Color{0.75f, 0.75f, 0.75f, 1.0f};
+    GreyWhenDisabled(buy, art);
     line.costText = buy.gameObject().GetComponentInChildren<engine::TextLabel>(true);
     line.buyButton = &buy;
     engine::Image& lock =
@@ -163,14 +177,15 @@ void BuildChapterLine(engine::GameObject& root) {
                                                  "Text", "", {}, {330.0f, 54.0f}, cardTitleSize));
     engine::RectTransform& price = AddRect(fin.transform(), "Price", {0.0f, 0.5f}, {0.0f, 0.5f},
                                            {cardTextLeft + 440.0f, 30.0f}, {200.0f, 54.0f});
-    AddPicture(price, "Icon", art.Get("IconMoney"), {-70.0f, 0.0f}, {54.0f, 54.0f});
+    engine::Image& priceIcon =
+        AddPicture(price, "Icon", art.Get("IconMoney"), {-70.0f, 0.0f}, {54.0f, 54.0f});
     line.nextCost = &LeftAligned(AddCaption(price, "Cost", "", {30.0f, 0.0f}, {140.0f, 54.0f}, 40));
     line.buySlider = &AddBar(CardTextBox(fin.transform(), "Bar", -32.0f, 520.0f, 44.0f), art, "Slider", {},
                              {520.0f, 44.0f});
     game::SpecialButton& buy = AddGameButton(
         fin.transform(), art, "BuyButton", "ButtonGreen",
         {ChapterTemplates::rowWidth * 0.5f - buyButtonSize.x * 0.5f - 18.0f, 0.0f}, buyButtonSize, "Open");
-    buy.colors.disabledColor = engine::Color{0.75f, 0.75f, 0.75f, 1.0f};
+    GreyWhenDisabled(buy, art, {&priceIcon, line.nextCost.Get()});
     line.buyButton = &buy;
 
     engine::Image& header = AddPanel(row, "Header", {0.5f, 0.5f}, {0.5f, 0.5f}, {},
@@ -180,12 +195,6 @@ void BuildChapterLine(engine::GameObject& root) {
     AddCaption(header.transform(), "Title", "UPGRADES", {-ChapterTemplates::itemSize.x * 0.5f + 130.0f, 0.0f},
                {220.0f, 44.0f}, 34)
         .color = Palette::Gold.light;
-    engine::TextLabel& teaser = AddText(header.transform(), "Next", "", {130.0f, 0.0f}, {700.0f, 44.0f}, 26);
-    teaser.color = Palette::Cream;
-    teaser.bestFit = true;
-    teaser.minFontSize = 16;
-    teaser.horizontalAlignment = engine::HorizontalAlignment::Right;
-    line.nextDescription = &teaser;
 
     engine::RectTransform& items =
         AddRect(row, "Items", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {ChapterTemplates::itemSize.x, 0.0f});
@@ -193,6 +202,21 @@ void BuildChapterLine(engine::GameObject& root) {
     itemLayout.fitToChildren = true;
     itemLayout.spacing = ChapterTemplates::itemSpacing;
     line.content = &items;
+
+    // What the next chapter holds, after this chapter's items, as the lead-in to the next chapter's card.
+    engine::Image& next = AddPanel(row, "Next", {0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                                   {ChapterTemplates::itemSize.x, ChapterTemplates::headerHeight},
+                                   Palette::Shadow.WithAlpha(0.3f));
+    AddCaption(next.transform(), "Title", "NEXT", {-ChapterTemplates::itemSize.x * 0.5f + 80.0f, 0.0f},
+               {120.0f, 44.0f}, 30)
+        .color = Palette::Gold.light;
+    engine::TextLabel& teaser = AddText(next.transform(), "Text", "", {70.0f, 0.0f}, {760.0f, 44.0f}, 26);
+    teaser.color = Palette::Cream;
+    teaser.bestFit = true;
+    teaser.minFontSize = 16;
+    teaser.horizontalAlignment = engine::HorizontalAlignment::Left;
+    line.nextDescription = &teaser;
+    line.nextHolder = &next.gameObject();
 }
 
 } // namespace

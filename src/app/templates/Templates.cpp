@@ -22,6 +22,7 @@
 #include "game/game/NominalType.h"
 #include "game/managers/particle/MParticle.h"
 #include "game/managers/particle/ParticleItem.h"
+#include "game/ui/Blink.h"
 #include "game/ui/ComboView.h"
 
 #include <algorithm>
@@ -42,6 +43,8 @@ constexpr int itemOrder = 0;
 constexpr int mergeEffectOrder = 1;
 constexpr int aimDotOrder = 2;
 constexpr int comboLabelOrder = 5;
+// A stranded item blinks this fast while its game-over countdown runs: five times in the 2 s; seconds.
+constexpr float strandedBlinkSeconds = 0.4f;
 // Over every canvas: particles fly from the board and from popups onto the counters.
 constexpr int particleSortingOrder = 100;
 constexpr float particleSize = 56.0f * engine::Camera::unitsPerReferencePixel; // world units, square
@@ -114,6 +117,10 @@ void BuildNominal(engine::GameObject& root, game::NominalType type) {
     auto& item = root.AddComponent<game::MoneyTrigger>();
     item.NominalType = type;
     item.rigidbody2D = &body;
+    auto& blink = root.AddComponent<game::Blink>();
+    blink.target = &renderer;
+    blink.periodSeconds = strandedBlinkSeconds;
+    item.countdownBlink = &blink;
 }
 
 // The flash where two items merged, in world units; the board scales it to the item it sits on.

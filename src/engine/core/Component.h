@@ -41,6 +41,10 @@ public:
     virtual void OnCollisionEnter2D(const Collision2D&) {}
     virtual void OnTriggerEnter2D(Collider2D&) {}
     virtual void OnTriggerExit2D(Collider2D&) {}
+    // The app lost (true) or regained (false) the window's focus or the foreground; running components only.
+    virtual void OnApplicationPause(bool) {}
+    // The app is about to end cleanly, with every object still alive; running components only.
+    virtual void OnApplicationQuit() {}
 
 protected:
     virtual void Awake() {}

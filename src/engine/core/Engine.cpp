@@ -10,6 +10,7 @@ namespace engine {
 Engine::Engine(std::uint32_t seed) : randomSource(seed) {}
 
 Engine::~Engine() {
+    objects.BroadcastApplicationQuit();
     // Objects go first: their OnDestroy may still use services.
     for (GameObject* root : std::vector<GameObject*>(objects.Roots()))
         objects.DestroyImmediate(*root);

@@ -63,6 +63,8 @@ public:
     // Runs `frames` frames of `deltaSeconds` each; the headless driver.
     void RunFrames(int frames, float deltaSeconds = 1.0f / 60.0f);
     void RequestQuit() { quitRequested = true; }
+    // The platform's focus or background change, passed to every running component.
+    void NotifyApplicationPause(bool paused) { objects.BroadcastApplicationPause(paused); }
     bool QuitRequested() const { return quitRequested; }
 
     // Adds a handler to a phase; handlers of a phase run in the order they were added.

@@ -151,6 +151,23 @@ void World::Dispatch(Hook hook) {
     --dispatchDepth;
 }
 
+void World::Broadcast(const std::function<void(Component&)>& hook) {
+    ++dispatchDepth;
+    size_t count = behaviours.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* component = behaviours[i]; component && component->running)
+            hook(*component);
+    --dispatchDepth;
+}
+
+void World::BroadcastApplicationPause(bool paused) {
+    Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void World::BroadcastApplicationQuit() {
+    Broadcast([](Component& component) { component.OnApplicationQuit(); });
+}
+
 void World::RunUpdate() {
     Dispatch(Hook::Update);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,10 @@ public:
     const std::vector<GameObject*>& Roots() const { return roots; }
     size_t ObjectCount() const { return objects.size(); }
 
+    // Tells every running component that the app paused or resumed, or is about to quit.
+    void BroadcastApplicationPause(bool paused);
+    void BroadcastApplicationQuit();
+
     void RunPendingStarts();
     void RunUpdate();
     void RunLateUpdate();
@@ -46,6 +51,7 @@ private:
 
     enum class Hook { Update, LateUpdate, FixedUpdate };
     void Dispatch(Hook hook);
+    void Broadcast(const std::function<void(Component&)>& hook);
     void Register(Component& component);
     void QueueStart(Component& component);
     void OnParentChanged(GameObject& object);

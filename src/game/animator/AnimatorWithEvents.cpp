@@ -84,6 +84,9 @@ void AnimatorWithEvents::Replay(const std::string& state, std::function<void()> 
                                 float normalizedTime) {
     std::string played = state; // the caller's string may change under the handlers below
     finAction = std::move(onComplete);
+    // Keeping the time would go on from where a finished run of the same state stopped.
+    if (normalizedTime == engine::Animator::keepTime)
+        normalizedTime = 0.0f;
     Driven().Play(played, layer, normalizedTime);
     ScheduleAnimationEvents(std::move(played));
 }

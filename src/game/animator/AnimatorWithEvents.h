@@ -39,9 +39,10 @@ public:
     // completes. Layer -1 is the animator's default one; `normalizedTime` 0 is the clip's start, 1 its end.
     void Play(const std::string& state, std::function<void()> onComplete = {}, int layer = -1,
               float normalizedTime = engine::Animator::keepTime);
-    // Plays `state` from the given time in any case; the earlier state's timers and action are dropped.
+    // Plays `state` in any case, from its start (or the given time), also when it is the current state and
+    // has run to its end; the earlier state's timers and action are dropped.
     void Replay(const std::string& state, std::function<void()> onComplete = {}, int layer = -1,
-                float normalizedTime = engine::Animator::keepTime);
+                float normalizedTime = 0.0f);
 
     // While set, `Play` does nothing as long as the animator has a current clip; a completion clears it.
     void SetNotReplayCurrentAnimation() { notReplayCurrentAnimation = true; }

@@ -4,7 +4,7 @@
 
 namespace game {
 
-MoneySave::MoneySave(game::NominalType nominal, const engine::Transform& item)
-    : NominalType(nominal), Position(item.Position().XY()), Rotation(item.Rotation()) {}
+MoneySave::MoneySave(game::NominalType nominal, const engine::Transform& item, bool counted)
+    : NominalType(nominal), Position(item.Position().XY()), Rotation(item.Rotation()), Counted(counted) {}
 
 } // namespace game

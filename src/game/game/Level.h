@@ -11,18 +11,22 @@ class Transform;
 
 namespace game {
 
-// One item of the saved board: its nominal, where it lies (world x and y; depth is not kept) and how it is
-// turned (world rotation).
+// One item of the saved board: its nominal, where it lies (world x and y; depth is not kept), how it is
+// turned (world rotation) and whether its worth was already added to the day's income.
 struct MoneySave {
     game::NominalType NominalType = game::NominalType::Coin1;
     engine::Vector2 Position;
     engine::Quaternion Rotation;
+    // Boards saved before this field existed held only items that had lain in the box, so a missing field
+    // reads as counted.
+    bool Counted = true;
 
     MoneySave() = default;
-    MoneySave(game::NominalType nominal, engine::Vector2 position, engine::Quaternion rotation)
-        : NominalType(nominal), Position(position), Rotation(rotation) {}
+    MoneySave(game::NominalType nominal, engine::Vector2 position, engine::Quaternion rotation,
+              bool counted = true)
+        : NominalType(nominal), Position(position), Rotation(rotation), Counted(counted) {}
     // The snapshot of a board item: its nominal, with the world position and rotation of its transform.
-    MoneySave(game::NominalType nominal, const engine::Transform& item);
+    MoneySave(game::NominalType nominal, const engine::Transform& item, bool counted);
 
     bool operator==(const MoneySave&) const = default;
 
@@ -30,6 +34,7 @@ struct MoneySave {
         v("NominalType", NominalType);
         v("Position", Position);
         v("Rotation", Rotation);
+        v("Counted", Counted);
     }
 };
 

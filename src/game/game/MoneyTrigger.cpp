@@ -10,6 +10,7 @@
 #include "game/managers/MData.h"
 #include "game/managers/MGame.h"
 #include "game/managers/MPopup.h"
+#include "game/ui/Blink.h"
 #include "game/ui/GameBoard.h"
 
 #include <array>
@@ -106,13 +107,21 @@ void MoneyTrigger::OnTriggerExit2D(engine::Collider2D&) {
 }
 
 void MoneyTrigger::CheckGameOver() {
+    ShowCountdown(false);
     if (!IsTrigger.Value() && gameObject().ActiveInHierarchy())
         game->GameOver.Execute();
 }
 
+void MoneyTrigger::ShowCountdown(bool shown) {
+    if (Blink* blink = countdownBlink.Get())
+        blink->SetBlinking(shown);
+}
+
 void MoneyTrigger::OnIsTriggerChanged(bool inside) {
-    if (inside && gameOverTween.IsActive())
+    if (inside && gameOverTween.IsActive()) {
         gameOverTween.Kill();
+        ShowCountdown(false);
+    }
 }
 
 void MoneyTrigger::OnTouchedChanged(bool isTouched) {
@@ -125,6 +134,7 @@ void MoneyTrigger::OnTouchedChanged(bool isTouched) {
                         .DelayedCall(
                             gameOverDelaySeconds, [this] { CheckGameOver(); }, true)
                         .SetLink(gameObject().Lifetime());
+    ShowCountdown(true);
 }
 
 } // namespace game

@@ -12,6 +12,7 @@ class Rigidbody2D;
 
 namespace game {
 
+class Blink;
 class MData;
 class MGame;
 class MPopup;
@@ -30,6 +31,7 @@ public:
     // Set up by the template:
     game::NominalType NominalType = game::NominalType::Coin1;
     engine::ObjectRef<engine::Rigidbody2D> rigidbody2D;
+    engine::ObjectRef<Blink> countdownBlink; // blinks while the game-over countdown runs; may be empty
 
     // True while the physics reports the item inside the box's trigger zone (the board also sets it for the
     // items it makes by merging).
@@ -45,6 +47,10 @@ public:
     void GetMoney();
     // Stops the body: no velocity, no spin.
     void ResetForces();
+    // Whether the worth was added since the item was last taken from the pool; a restored item takes the
+    // flag of its saved record, so that a restart counts nothing twice.
+    bool MoneyCounted() const { return moneyCounted; }
+    void SetMoneyCounted(bool counted) { moneyCounted = counted; }
 
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
@@ -58,6 +64,7 @@ protected:
 private:
     void ArmCollisions() { collisionsArmed = true; }
     void CheckGameOver();
+    void ShowCountdown(bool shown);
     void OnIsTriggerChanged(bool inside);
     void OnTouchedChanged(bool isTouched);
 

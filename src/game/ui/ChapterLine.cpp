@@ -86,6 +86,8 @@ void ChapterLine::RefreshState() {
         rows->gameObject().SetActive(current);
     if (engine::GameObject* header = bodyHeader.Get())
         header->SetActive(current);
+    if (engine::GameObject* teaser = nextHolder.Get())
+        teaser->SetActive(current && !nextDescription.Get()->text.empty());
     finLineImage.Get()->gameObject().SetActive(next);
     backImage.Get()->gameObject().SetActive(!next);
     lockImage.Get()->gameObject().SetActive(open < chapter.ID);

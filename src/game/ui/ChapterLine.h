@@ -40,7 +40,8 @@ public:
     engine::ObjectRef<engine::TextLabel> nextCost;
     engine::ObjectRef<engine::Transform> content; // parent of the item rows
     engine::ObjectRef<engine::GameObject> bodyHeader;
-    engine::ObjectRef<engine::GameObject> body; // not used by the row
+    engine::ObjectRef<engine::GameObject> nextHolder; // holds the next chapter's teaser; may be empty
+    engine::ObjectRef<engine::GameObject> body;       // not used by the row
     engine::ObjectRef<engine::Slider> buySlider;
     engine::ObjectRef<engine::Button> buyButton;
 

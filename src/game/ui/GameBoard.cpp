@@ -106,6 +106,8 @@ void GameBoard::Start() {
         .DelayedCall(
             firstCoinDelaySeconds, [this] { SpawnNextCoin(); }, true)
         .SetLink(self.Lifetime());
+    // The saved board keeps which items were counted.
+    engine::AddTo(data->AddMoney.Subscribe([this](float) { SaveLevel(); }), self);
     engine::AddTo(data->TodaysIncomeMoney.Pairwise().Subscribe([this](const engine::Pair<float>& pair) {
         OnTodaysIncomeChanged(pair.previous, pair.current);
     }),
@@ -121,6 +123,11 @@ void GameBoard::Open(float duration) {
 
 void GameBoard::OnPointerClick(const engine::PointerEventData&) {
     ThrowCoin();
+}
+
+void GameBoard::OnApplicationPause(bool paused) {
+    if (paused)
+        SaveLevel();
 }
 
 void GameBoard::ThrowCoin() {
@@ -146,6 +153,7 @@ void GameBoard::ThrowCoin() {
 
     data->CountThrow.SetValue(StoredRanges::CountedOnce(data->CountThrow.Value()));
     nextCoin = nullptr;
+    SaveLevel();
     SpawnNextCoin();
 }
 
@@ -164,7 +172,7 @@ void GameBoard::SaveLevel() {
     Level level;
     for (MoneyTrigger* item : moneyTriggers)
         if (item != nextCoin)
-            level.MoneySaves.emplace_back(item->NominalType, item->transform());
+            level.MoneySaves.emplace_back(item->NominalType, item->transform(), item->MoneyCounted());
     data->SaveLevels.SetValue(std::move(level));
 }
 
@@ -291,6 +299,7 @@ void GameBoard::LoadLevel() {
                                                   engine::Vector3::One(), save.Rotation, &transform()));
         // Pooled bodies may still carry the velocity they had when they were given back.
         item.ResetForces();
+        item.SetMoneyCounted(save.Counted);
         moneyTriggers.push_back(&item);
     }
     // what was left out or mended is not kept in the store either

@@ -64,6 +64,9 @@ public:
     void Open(float duration) override;
 
     void OnPointerClick(const engine::PointerEventData& data) override;
+    // Leaving the app keeps where the items lie now.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { SaveLevel(); }
     // Throws the waiting coin towards the pointer for one energy (none during endless energy); at no energy
     // it opens the low-energy dialog instead. Does nothing while the board is closed or no coin waits.
     void ThrowCoin();

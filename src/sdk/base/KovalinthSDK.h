@@ -108,8 +108,8 @@ public:
     void shareFacebookAsyncSuccess();
     void shareFacebookAsyncFail(const KovalinthSDKNS::State& state);
 
-    // The application calls this when it is paused or resumed; forwarded only once the SDK has started.
-    void OnApplicationPause(bool paused);
+    // The engine calls this when the app is paused or resumed; forwarded only once the SDK has started.
+    void OnApplicationPause(bool paused) override;
 
 protected:
     void Awake() override;

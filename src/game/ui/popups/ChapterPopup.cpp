@@ -8,6 +8,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/data/ChaptersSO.h"
 #include "game/data/ISpriteSource.h"
+#include "game/helpers/Ext.h"
 #include "game/managers/MData.h"
 #include "game/managers/MGame.h"
 #include "game/managers/MPopup.h"
@@ -69,19 +70,26 @@ void ChapterPopup::UpdateProgress() {
     const float money = data->Money.Value();
     engine::Slider& bar = *slider.Get();
     engine::GameObject& iconHolder = icon.Get()->transform().Parent()->gameObject();
+    int price = 0;
     if (nextItem >= 0 && nextItem < static_cast<int>(current.ChapterItems.size())) {
         const ChapterItem& item = current.ChapterItems[static_cast<std::size_t>(nextItem)];
+        price = item.Cost;
         bar.SetValue(PurchaseProgress(money, item.Cost));
         icon.Get()->sprite = sprites->Get(item.IconSprite);
         iconStar.Get()->gameObject().SetActive(false);
         iconHolder.SetActive(true);
     } else if (open + 1 < static_cast<int>(table.size())) {
-        bar.SetValue(PurchaseProgress(money, table[static_cast<std::size_t>(open) + 1].Cost));
+        price = table[static_cast<std::size_t>(open) + 1].Cost;
+        bar.SetValue(PurchaseProgress(money, price));
         iconStar.Get()->gameObject().SetActive(true);
         iconHolder.SetActive(false);
     } else {
         bar.SetValue(0.0f);
     }
+    if (engine::TextLabel* label = progressText.Get())
+        label->text =
+            price > 0 ? Ext::FormatAmount(money) + " / " + Ext::FormatWithSuffix(static_cast<float>(price))
+                      : "";
     marker.Get()->SetActive(bar.Value() >= 1.0f);
     chapterImage.Get()->sprite = sprites->Get(current.ChapretSprite);
 }

@@ -1,5 +1,6 @@
 #include "game/ui/popups/FinGamePopup.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/reactive/ObjectLifetime.h"
@@ -54,6 +55,13 @@ void FinGamePopup::Open(float duration) {
     game->IsGameMode.SetValue(false);
     audioService->PlaySound(SoundType::Explosion);
     Popup::Open(duration);
+    SetButtonsInteractable(false);
+    inputDelay.Kill();
+    inputDelay = engine()
+                     .Tweens()
+                     .DelayedCall(
+                         inputDelaySeconds, [this] { SetButtonsInteractable(true); }, true)
+                     .SetLink(gameObject().Lifetime());
     const float before = data->Money.Value();
     data->Money.SetValue(before + data->TodaysIncomeMoney.Value() + data->TodaysIncomeBonysMoney.Value());
     if (data->Money.Value() == before)
@@ -118,6 +126,11 @@ void FinGamePopup::OnDoubleRewarded(float totalIncomeValue) {
     data->Money.SetValue(data->Money.Value() + totalIncomeValue);
     Close(defaultDuration);
     OpenChapterScreen();
+}
+
+void FinGamePopup::SetButtonsInteractable(bool interactable) {
+    doubleButton.Get()->SetInteractable(interactable);
+    collectButton.Get()->SetInteractable(interactable);
 }
 
 void FinGamePopup::OpenChapterScreen() {

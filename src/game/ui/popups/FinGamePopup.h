@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ObjectRef.h"
+#include "engine/tween/Tween.h"
 #include "game/ui/popups/Popup.h"
 
 #include <functional>
@@ -25,6 +26,10 @@ class MGame;
 // chapter screen.
 class FinGamePopup : public Popup {
 public:
+    // The buttons take no tap for this long after the summary opens, so that a tap meant as a throw does
+    // not collect unseen; seconds, unscaled.
+    static constexpr float inputDelaySeconds = 0.8f;
+
     // Set up by the scene before the popup starts:
     engine::ObjectRef<engine::TextLabel> titleText;
     engine::ObjectRef<engine::TextLabel> todaysIncome;
@@ -40,7 +45,8 @@ public:
     using Popup::Close;
     using Popup::Open;
     // Settles the round: ends the game mode, plays the explosion, opens, and moves the day's incomes into
-    // the money (drawing the summary with them before they are zeroed).
+    // the money (drawing the summary with them before they are zeroed). The buttons wait out the input
+    // delay, dimmed.
     void Open(float duration) override;
     void Close(float duration) override;
 
@@ -59,12 +65,14 @@ private:
     void OnDoubleRewarded(float totalIncomeValue);
     // Hands over to the chapter screen.
     void OpenChapterScreen();
+    void SetButtonsInteractable(bool interactable);
 
     MAds* ads = nullptr;
     MData* data = nullptr;
     MGame* game = nullptr;
     ChaptersSO* chapters = nullptr;
     const ISpriteSource* sprites = nullptr;
+    engine::Tween inputDelay;
 };
 
 } // namespace game

@@ -28,6 +28,10 @@ void SpecialButton::Awake() {
 void SpecialButton::Start() {
     if (auto* quality = engine().TryService<engine::QualitySettings>(); quality && quality->Level() == 0)
         EnableAnimation = false;
+    // Taken now, not at the first press: a press that did not animate would leave the rest scale at zero.
+    baseScale = engine::Vector3::Scale(ScaleTarget.Get()->LocalScale(), normalFactor);
+    pressedScale = engine::Vector3::Scale(baseScale, pressFactor);
+    releaseScale = engine::Vector3::Scale(baseScale, releaseFactor);
 }
 
 void SpecialButton::Lock(bool lock, const void* key) {
@@ -44,11 +48,6 @@ void SpecialButton::OnPointerDown(const engine::PointerEventData& data) {
     if (!Animates())
         return;
     isAnimating = true;
-    if (baseScale == engine::Vector3{0.0f, 0.0f, 0.0f}) {
-        baseScale = engine::Vector3::Scale(ScaleTarget.Get()->LocalScale(), normalFactor);
-        pressedScale = engine::Vector3::Scale(baseScale, pressFactor);
-        releaseScale = engine::Vector3::Scale(baseScale, releaseFactor);
-    }
     AnimateScale(baseScale, pressedScale, stepSeconds);
 }
 

@@ -39,7 +39,7 @@ public:
     // The point of the target's rectangle, in its normalised coordinates, that stays put while it scales.
     engine::Vector2 AnimationPivot{0.5f, 0.5f};
     engine::Vector3 pressFactor{0.95f, 0.95f, 0.95f};   // pressed scale over the rest scale
-    engine::Vector3 normalFactor{1.0f, 1.0f, 1.0f};     // rest scale over the scale found at the first press
+    engine::Vector3 normalFactor{1.0f, 1.0f, 1.0f};     // rest scale over the scale found at the start
     engine::Vector3 releaseFactor{1.05f, 1.05f, 1.05f}; // overshoot scale over the rest scale
 
     void Inject(engine::DiContainer& container) override;
@@ -56,7 +56,7 @@ public:
     // `currentScale` to `targetScale`.
     engine::Vector2 PivotCompensatedPosition(engine::Vector3 currentScale, engine::Vector3 targetScale) const;
 
-    // The scales captured at the first press; zero before it.
+    // The scales captured when the button starts; zero before it.
     engine::Vector3 BaseScale() const { return baseScale; }
     engine::Vector3 PressedScale() const { return pressedScale; }
     engine::Vector3 ReleaseScale() const { return releaseScale; }
