@@ -86,7 +86,7 @@ TEST_F(BoardSaveTest, AKillRightAfterAThrowKeepsTheThrownCoin) {
     Throw(InBox());
     // What a restart after a kill in this frame would read: only what was committed.
     EXPECT_EQ(StoredNominals(), std::vector<NominalType>{NominalType::Coin25});
-    EXPECT_EQ(SavedNominals(), std::vector<NominalType>{NominalType::Coin25});
+    ASSERT_EQ(SavedNominals(), std::vector<NominalType>{NominalType::Coin25});
     EXPECT_FALSE(Data().SaveLevels.Value().MoneySaves.front().Counted) << "still in flight";
 
     game.RunSeconds(2.0f);
@@ -98,6 +98,7 @@ TEST_F(BoardSaveTest, QuittingAndLosingFocusSaveWhereTheItemsLieNow) {
     StartBoard();
     DropOnly(NominalType::Coin25);
     Throw(InBox());
+    ASSERT_EQ(SavedNominals(), std::vector<NominalType>{NominalType::Coin25});
     const float thrownFromY = Data().SaveLevels.Value().MoneySaves.front().Position.y;
     game.RunSeconds(2.0f); // it falls into the box
 
