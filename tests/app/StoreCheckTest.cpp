@@ -99,6 +99,29 @@ TEST(StoreChecks, AStoreInAFolderThatCanOnlyBeReadIsChecked) {
     EXPECT_EQ(Bytes(file), before);
 }
 
+TEST(StoreChecks, AStoreThatCannotBeOpenedIsUnreadable) {
+    {
+        TempFolder folder;
+        std::filesystem::create_directory(folder / "prefs.sqlite");
+        std::ostringstream out;
+        std::ostringstream problems;
+        EXPECT_EQ(app::CheckStore(folder.Path(), out, problems), app::StoreUnreadable)
+            << "a folder in its place";
+        EXPECT_TRUE(std::filesystem::is_directory(folder / "prefs.sqlite"));
+    }
+    {
+        TempFolder folder;
+        const std::filesystem::path file = folder / "prefs.sqlite";
+        engine::KeyValueStore::Open(file)->SetFloat("Money", 42.0f);
+        std::filesystem::permissions(file, std::filesystem::perms::none);
+        FilePermissionsEnforced enforced;
+        std::ostringstream out;
+        std::ostringstream problems;
+        EXPECT_EQ(app::CheckStore(folder.Path(), out, problems), app::StoreUnreadable)
+            << "no leave to read it";
+    }
+}
+
 TEST(StoreChecks, AFileThatIsNoStoreIsLeftWhereItIs) {
     TempFolder folder;
     std::ofstream(folder / "prefs.sqlite") << "Money=5\n";
