@@ -131,6 +131,20 @@ TEST_F(AnimatedObject, AOneSecondClipRaisesItsEventsAtTheirTimesAndCompletesJust
     }
 }
 
+TEST_F(AnimatedObject, APlayFromLaterInTheClipRaisesOnlyTheEventsAheadAndCompletesAtTheClipsEnd) {
+    Activate();
+    Since();
+    player.Replay("wave", Action("done"), 0, 0.4f);
+    RunUntil(0.0995f);
+    EXPECT_EQ(raised, Strings{"start wave"}) << "event 0, at 0.25 s, lies behind the start";
+    RunUntil(0.1005f);
+    EXPECT_EQ(raised, (Strings{"start wave", "event 1"}));
+    RunUntil(0.6005f);
+    EXPECT_EQ(raised, (Strings{"start wave", "event 1"}));
+    RunUntil(0.6015f);
+    EXPECT_EQ(raised, (Strings{"start wave", "event 1", "complete wave", "action done"}));
+}
+
 TEST_F(AnimatedObject, PlayOfTheCurrentStateDoesNothingWhileReplayRestartsItAndDropsTheEarlierAction) {
     Activate();
     Since();

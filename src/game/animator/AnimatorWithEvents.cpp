@@ -88,10 +88,10 @@ void AnimatorWithEvents::Replay(const std::string& state, std::function<void()> 
     if (normalizedTime == engine::Animator::keepTime)
         normalizedTime = 0.0f;
     Driven().Play(played, layer, normalizedTime);
-    ScheduleAnimationEvents(std::move(played));
+    ScheduleAnimationEvents(std::move(played), normalizedTime);
 }
 
-void AnimatorWithEvents::ScheduleAnimationEvents(std::string state) {
+void AnimatorWithEvents::ScheduleAnimationEvents(std::string state, float normalizedTime) {
     OnAnimationStart.Execute(state);
     auto entry = std::find_if(StateMotionNames.begin(), StateMotionNames.end(),
                               [&state](const AnimationData& clip) { return clip.value == state; });
@@ -107,10 +107,12 @@ void AnimatorWithEvents::ScheduleAnimationEvents(std::string state) {
     eventTweens.clear();
 
     const float boost = data->SpeedBoost.Value();
+    const float start = std::clamp(normalizedTime, 0.0f, 1.0f) * entry->animationDuration;
     for (const AnimationEventClone& event : entry->events)
-        eventTweens.push_back(
-            Timer(event.time / boost, [this, key = event.key] { AnimationEventID.Execute(key); }));
-    completeTween = Timer(entry->animationDuration + completionMargin,
+        if (event.time >= start)
+            eventTweens.push_back(
+                Timer((event.time - start) / boost, [this, key = event.key] { AnimationEventID.Execute(key); }));
+    completeTween = Timer(entry->animationDuration - start + completionMargin,
                           [this, state] { OnAnimationComplete.Execute(state); });
 }
 

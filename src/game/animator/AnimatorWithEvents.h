@@ -40,7 +40,8 @@ public:
     void Play(const std::string& state, std::function<void()> onComplete = {}, int layer = -1,
               float normalizedTime = engine::Animator::keepTime);
     // Plays `state` in any case, from its start (or the given time), also when it is the current state and
-    // has run to its end; the earlier state's timers and action are dropped.
+    // has run to its end; the earlier state's timers and action are dropped. The events before that time are
+    // not raised.
     void Replay(const std::string& state, std::function<void()> onComplete = {}, int layer = -1,
                 float normalizedTime = 0.0f);
 
@@ -62,7 +63,9 @@ protected:
 
 private:
     engine::Animator& Driven() const;
-    void ScheduleAnimationEvents(std::string state);
+    // Starts the state's timers for a play from `normalizedTime`: only the events still ahead are raised, each
+    // at its distance from that time, and the completion at the clip's end.
+    void ScheduleAnimationEvents(std::string state, float normalizedTime);
     engine::Tween Timer(float seconds, std::function<void()> action);
     void OnStateComplete();
     void ApplySpeed(); // the boost, or 0 while paused
