@@ -161,3 +161,24 @@ TEST(Image, WithoutASpriteItIsARectangleOfItsColour) {
     auto isBlue = [](SDL_Color c) { return Near(c, blue); };
     EXPECT_EQ(CountPixels(*frame, 0, 0, 432, 768, isBlue), 200 * 120);
 }
+
+TEST(Image, HalfTransparentRectanglesThatMeetAlongAnEdgeNeitherOverlapNorLeaveAGap) {
+    HeadlessRender scene(432, 768);
+    GameObject& canvas = scene.MakeCanvas();
+    scene.MakeElement(canvas, {0, 0}, {1080, 1920}).AddComponent<Image>().SetAnimatedColor(Color::White());
+    // Ten strips stacked without gaps, their edges between window pixels.
+    constexpr float strip = 37.3f; // canvas pixels
+    constexpr float first = -180.0f;
+    for (int i = 0; i < 10; ++i)
+        scene.MakeElement(canvas, {0, first + strip * (static_cast<float>(i) + 0.5f)}, {500, strip})
+            .AddComponent<Image>()
+            .SetAnimatedColor(Color{0, 0, 0, 0.5f});
+
+    SurfacePtr frame = scene.Frame();
+    const int topRow = static_cast<int>(384 - (first + strip * 10) * 0.4f) + 1;
+    const int bottomRow = static_cast<int>(384 - first * 0.4f) - 1;
+    const SDL_Color shade = PixelAt(*frame, 216, topRow);
+    EXPECT_TRUE(Near(shade, SDL_Color{128, 128, 128, 255})) << int(shade.r);
+    for (int y = topRow; y <= bottomRow; ++y)
+        EXPECT_EQ(PixelAt(*frame, 216, y).r, shade.r) << "row " << y;
+}

@@ -306,7 +306,12 @@ void Renderer::DrawQuad(const ScreenSpace& space, Rect local, const std::shared_
     if (!sheet && upright) {
         SDL_SetRenderDrawBlendMode(sdl.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(sdl.get(), tint.r, tint.g, tint.b, tint.a);
-        SDL_RenderFillRectF(sdl.get(), &destination);
+        // Edges on whole pixels: fills that meet along an edge neither overlap nor leave a gap there.
+        const float left = std::round(destination.x);
+        const float top = std::round(destination.y);
+        const SDL_FRect snapped{left, top, std::round(destination.x + destination.w) - left,
+                                std::round(destination.y + destination.h) - top};
+        SDL_RenderFillRectF(sdl.get(), &snapped);
         return;
     }
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
