@@ -11,6 +11,7 @@
 #include "game/game/MoneyTrigger.h"
 #include "game/managers/MGame.h"
 #include "game/managers/MPopup.h"
+#include "game/managers/ads/MAds.h"
 #include "game/ui/BoostButtonView.h"
 #include "game/ui/GameBoard.h"
 #include "game/ui/popups/BoostAdsRewardPopup.h"
@@ -27,6 +28,7 @@ constexpr float highPileBelowRim = 140.0f;
 void BoostAutoPlayer::Inject(engine::DiContainer& container) {
     popupManager = &container.Resolve<game::MPopup>();
     game = &container.Resolve<game::MGame>();
+    ads = &container.Resolve<game::MAds>();
 }
 
 void BoostAutoPlayer::Update() {
@@ -56,15 +58,24 @@ bool BoostAutoPlayer::AnswerOffer() {
         return false;
     }
     offerShown += engine().time().deltaTime;
-    if (offerAnswered || offerShown < readOfferSeconds)
-        return true;
-    const engine::Button* answer = offerVisits % 2 == 0 ? offer->getButton.Get() : offer->closeButton.Get();
-    if (answer) {
-        Tap(answer->transform());
-        offerAnswered = true;
+    if (!offerAnswered) {
+        if (offerShown < readOfferSeconds)
+            return true;
+        const bool take = offerVisits % 2 == 0 && ads->IsRewardedReady();
+        TapOffer(take ? offer->getButton.Get() : offer->closeButton.Get());
         ++offerVisits;
+    } else if (offerShown >= adWaitSeconds) {
+        TapOffer(offer->closeButton.Get()); // the advertisement never paid out: it declines after all
     }
     return true;
+}
+
+void BoostAutoPlayer::TapOffer(const engine::Button* answer) {
+    if (!answer)
+        return;
+    Tap(answer->transform());
+    offerAnswered = true;
+    offerShown = 0.0f;
 }
 
 bool BoostAutoPlayer::Choose(game::BoostType& type) {
