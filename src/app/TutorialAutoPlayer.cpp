@@ -5,7 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/di/DiContainer.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "game/managers/MPopup.h"
 #include "game/ui/popups/IntroPopup.h"
 #include "game/ui/popups/TutorialPopup.h"
@@ -35,9 +38,20 @@ const engine::Transform* TutorialAutoPlayer::NextTap() const {
             if (const engine::GameObject* button = slide->FindChild(safeSlideButton))
                 return &button->transform();
     }
-    if (tutorial->HighlightShown())
+    // A dialog over the hole is left to the other test players; the hand waits under it.
+    if (tutorial->HighlightShown() && !DialogOverHole(*tutorial))
         return tutorial->targetCenter.Get(); // a point on the target's pivot, its middle
     return nullptr;
+}
+
+bool TutorialAutoPlayer::DialogOverHole(const game::TutorialPopup& tutorial) const {
+    const engine::Graphic* hand = tutorial.hand.Get()->GetComponent<engine::Graphic>();
+    const engine::Canvas* highlight = hand ? hand->FindCanvas() : nullptr;
+    const engine::Vector2 middle = tutorial.targetCenter.Get()->Position().XY();
+    const engine::Vector2 onScreen = engine().Service<engine::Camera>().WorldToScreen(middle);
+    const engine::Graphic* top = engine().Service<engine::EventSystem>().Raycast(onScreen);
+    const engine::Canvas* covering = top ? top->FindCanvas() : nullptr;
+    return highlight && covering && covering->sortingOrder > highlight->sortingOrder;
 }
 
 void AddTutorialAutoPlayer(engine::Engine& engine) {

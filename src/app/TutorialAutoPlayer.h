@@ -8,12 +8,14 @@ class Engine;
 
 namespace game {
 class MPopup;
+class TutorialPopup;
 } // namespace game
 
 namespace app {
 
 // The built-in test player's part in the intro and the tutorial (--autoplay), as a new player meets them:
-// it skips the intro, taps where the hand points while a highlight shows and dismisses the safe-pick slide.
+// it skips the intro, taps where the hand points while a highlight shows (once no dialog covers it) and
+// dismisses the safe-pick slide.
 class TutorialAutoPlayer : public LookThenTap {
 public:
     void Inject(engine::DiContainer& container) override;
@@ -22,6 +24,9 @@ protected:
     const engine::Transform* NextTap() const override;
 
 private:
+    // Whether a dialog that opened during the guided step lies over the hole.
+    bool DialogOverHole(const game::TutorialPopup& tutorial) const;
+
     game::MPopup* popupManager = nullptr;
 };
 

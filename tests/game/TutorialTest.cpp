@@ -1,9 +1,13 @@
 #include "PlayField.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Screen.h"
+#include "engine/reactive/DisposableBag.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "game/animator/AnimatorWithEvents.h"
 #include "game/animator/GameAnimations.h"
 #include "game/ui/ChapterItemLine.h"
 #include "game/ui/ChapterLine.h"
@@ -14,10 +18,13 @@
 #include "game/ui/popups/IntroPopup.h"
 #include "game/ui/popups/PerfectMatchPopup.h"
 #include "game/ui/popups/TutorialPopup.h"
+#include "support/SubstituteSdk.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -93,6 +100,90 @@ protected:
         return static_cast<engine::RectTransform&>(
             Popups().Get<game::ChapterPopup>()->upgradeButton.Get()->transform());
     }
+    engine::RectTransform& BuyButton() {
+        return Popups().Get<game::ChapterUpgradePopup>()->GetChapterLine(0).GetItem(1).GetBuyButton();
+    }
+    engine::RectTransform& Boost(game::BoostType type) {
+        TutorialPopup& overlay = Overlay();
+        return *(type == game::BoostType::Doubling ? overlay.doubleBoost : overlay.magnetBoost).Get();
+    }
+
+    // The next frame drawn and kept, saved under build/screens for review when `name` is given.
+    engine::SurfacePtr Frame(const std::string& name = {}) {
+        auto& renderer = game.Engine().Service<engine::Renderer>();
+        if (name.empty()) {
+            renderer.RequestDraw();
+            game.RunFrames(1);
+        } else {
+            const auto folder = std::filesystem::path(COINMERGE_SOURCE_DIR) / "build" / "screens";
+            std::filesystem::create_directories(folder);
+            EXPECT_TRUE(game.SaveScreenshot(folder / (name + ".png")));
+        }
+        return renderer.ReadPixels();
+    }
+    // A screen part's rectangle in the headless window's pixels.
+    SDL_Rect OnWindow(const engine::RectTransform& part) {
+        const auto& camera = game.Engine().Service<engine::Camera>();
+        const auto corners = part.GetWorldCorners();
+        const engine::Vector2 a = camera.WorldToScreen(corners[0].XY());
+        const engine::Vector2 b = camera.WorldToScreen(corners[2].XY());
+        return {static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y)),
+                static_cast<int>(std::abs(b.x - a.x)), static_cast<int>(std::abs(b.y - a.y))};
+    }
+    // The mean brightness (0 black to 1 white) of a rectangle of a frame.
+    static float Brightness(const SDL_Surface& frame, SDL_Rect area) {
+        float sum = 0.0f;
+        for (int y = area.y; y < area.y + area.h; ++y)
+            for (int x = area.x; x < area.x + area.w; ++x) {
+                const auto* p = static_cast<const Uint8*>(frame.pixels) + y * frame.pitch + x * 4;
+                sum += static_cast<float>(p[0] + p[1] + p[2]) / (3.0f * 255.0f);
+            }
+        return sum / static_cast<float>(area.w * area.h);
+    }
+    static bool InWindow(SDL_Rect area) {
+        return area.x >= 0 && area.y >= 0 && area.x + area.w <= engine::Application::headlessWidth &&
+               area.y + area.h <= engine::Application::headlessHeight;
+    }
+
+    // Takes a screenshot of the highlight on `target` and checks it against the same frame without the
+    // highlight: the target shows through the hole as it is, the panels darken the screen around it, the
+    // hand is drawn, and the message box is (or is not) there.
+    void ExpectHighlightPictured(const engine::RectTransform& target, bool message, const std::string& name) {
+        SCOPED_TRACE(name);
+        TutorialPopup& overlay = Overlay();
+        ASSERT_TRUE(overlay.HighlightShown());
+        engine::GameObject& layer = overlay.screen.Get()->gameObject();
+        layer.SetActive(false);
+        const engine::SurfacePtr without = Frame();
+        layer.SetActive(true);
+        const engine::SurfacePtr with = Frame(name);
+        ASSERT_TRUE(without && with);
+
+        const SDL_Rect hole = OnWindow(target);
+        const SDL_Rect aboveTheHand{hole.x + 2, hole.y + 2, hole.w - 4, hole.h / 2 - 4};
+        EXPECT_LT(ChangedShare(*without, *with, aboveTheHand), 0.05f) << "the hole shows the target";
+        constexpr int gap = 6;
+        constexpr int band = 12;
+        const std::array<SDL_Rect, 3> around = {SDL_Rect{hole.x, hole.y - gap - band, hole.w, band},
+                                                SDL_Rect{hole.x - gap - band, hole.y, band, hole.h},
+                                                SDL_Rect{hole.x + hole.w + gap, hole.y, band, hole.h}};
+        for (const SDL_Rect& strip : around) {
+            if (InWindow(strip)) {
+                // the panels' shade, nearly opaque and nearly black, over what lies there
+                EXPECT_LT(Brightness(*with, strip), 0.5f * Brightness(*without, strip) + 0.05f)
+                    << "a panel darkens the screen at " << strip.x << "," << strip.y;
+            }
+        }
+        const auto& hand = static_cast<const engine::RectTransform&>(overlay.hand.Get()->transform());
+        EXPECT_GT(ChangedShare(*without, *with, OnWindow(hand)), 0.3f) << "the hand is drawn";
+        const engine::GameObject& box = *overlay.messageWindows.Get();
+        EXPECT_EQ(box.ActiveSelf(), message);
+        if (message) {
+            const SDL_Rect boxArea = OnWindow(static_cast<const engine::RectTransform&>(box.transform()));
+            EXPECT_GT(ChangedShare(*without, *with, boxArea), 0.6f) << "the message box is drawn";
+            EXPECT_GT(Brightness(*with, boxArea), 0.6f) << "on a light box";
+        }
+    }
 };
 
 TEST_F(Tutorial, AFirstTimePlayerSkipsTheIntroInFourStepsAndASecondSkipPointComesFromItsEvents) {
@@ -106,6 +197,29 @@ TEST_F(Tutorial, AFirstTimePlayerSkipsTheIntroInFourStepsAndASecondSkipPointCome
     EXPECT_EQ(Intro().SkipIndex(), 2);
     EXPECT_EQ(SkipIntro(), 2) << "the third skip point, then the end";
     EXPECT_FALSE(Intro().IsOpen());
+    EXPECT_TRUE(Overlay().IsOpen());
+}
+
+// However slowly a player skips, a skip never takes the intro back, and from the last skip point it ends
+// when its clip does.
+TEST_F(Tutorial, SkipsOnlyMoveTheIntroOnAndItEndsWithItsClip) {
+    using game::GameAnimations;
+    Launch();
+    const engine::Animator& clip = *Intro().animator.Get()->gameObject().GetComponent<engine::Animator>();
+    const auto clipTime = [&clip] { return clip.CurrentClipInfo(0)->normalizedTime; };
+    float before = 0.0f;
+    for (int skip = 0; skip < 3 && before < GameAnimations::introSkipPoints[2]; ++skip) {
+        SCOPED_TRACE(skip);
+        TapPart(Intro().skipButton.Get()->transform(), 0.0f);
+        EXPECT_GT(clipTime(), before);
+        before = clipTime();
+        game.RunSeconds(1.0f); // a slow player: the intro's events move the next skip point on meanwhile
+    }
+    ASSERT_TRUE(Intro().IsOpen());
+    game.RunSeconds((1.0f - clipTime()) * GameAnimations::introSeconds - 0.2f);
+    EXPECT_TRUE(Intro().IsOpen());
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(Intro().IsOpen()) << "it ends with its clip";
     EXPECT_TRUE(Overlay().IsOpen());
 }
 
@@ -298,3 +412,85 @@ TEST_F(Tutorial, TheHoleSitsExactlyOnItsTargetInEveryWindowShapeAndWithANotch) {
 }
 
 } // namespace
+
+// A new player's way through the four guided steps, pictured at each: the item card of the gift, then the
+// highlights on the doubling and magnet buttons, on the chapter screen's upgrade button and on the buy
+// button of the next item. The pictures are saved under build/screens.
+TEST_F(Tutorial, EachGuidedStepIsPicturedWithItsHoleItsHandAndItsMessage) {
+    Launch();
+    SkipIntro();
+    ASSERT_TRUE(Board()->IsOpen());
+    Throw(InBox()); // slide 1 goes with the first throw
+    ASSERT_EQ(Data().TutorialStep.Value(), 2);
+    Events().IsGameMode.SetValue(true);
+
+    const engine::SurfacePtr board = Frame();
+    Data().TodaysIncomeMoney.SetValue(TutorialPopup::giftIncome);
+    game.RunSeconds(0.4f);
+    auto& card = *Popups().Get<game::ChapterItemInfoPopup>();
+    ASSERT_TRUE(card.IsOpen());
+    const engine::SurfacePtr gift = Frame("tutorial-0-gift");
+    const auto& cardBody = static_cast<const engine::RectTransform&>(*card.body.Get());
+    EXPECT_GT(ChangedShare(*board, *gift, OnWindow(cardBody)), 0.6f) << "the item card shows the gift";
+    TapPart(card.closeButton.Get()->transform());
+    EXPECT_TRUE(StepDone(0));
+
+    Data().TodaysIncomeMoney.SetValue(TutorialPopup::doublingIncome);
+    game.RunFrames(1);
+    ExpectHighlightPictured(Boost(game::BoostType::Doubling), true, "tutorial-1-doubling");
+    TapPart(Boost(game::BoostType::Doubling));
+    EXPECT_TRUE(StepDone(1));
+
+    Data().TodaysIncomeMoney.SetValue(TutorialPopup::magnetIncome);
+    game.RunFrames(1);
+    ExpectHighlightPictured(Boost(game::BoostType::Magnet), true, "tutorial-2-magnet");
+    TapPart(Boost(game::BoostType::Magnet));
+    EXPECT_TRUE(StepDone(2));
+
+    Events().GameOver.Execute();
+    game.RunSeconds(1.5f);
+    ASSERT_TRUE(Summary()->IsOpen());
+    TapPart(Summary()->collectButton.Get()->transform(), 0.8f);
+    ASSERT_TRUE(Popups().Get<game::ChapterPopup>()->IsOpen());
+    ExpectHighlightPictured(UpgradeButton(), true, "tutorial-3-upgrade");
+    TapPart(UpgradeButton(), 0.8f);
+    ExpectHighlightPictured(BuyButton(), false, "tutorial-3-buy");
+    TapPart(BuyButton());
+    EXPECT_TRUE(StepDone(3));
+}
+
+// The built-in test player (--autoplay) as a new player on a fresh store, with no advertisement to wait for:
+// it gets past the intro, follows the hand through the four guided steps within the first rounds and plays
+// on; at the first safe-pick game it dismisses the slide over it.
+TEST_F(Tutorial, AnAutoplayedFirstRunOfAFreshStoreCompletesEveryGuidedStepAndPlaysOn) {
+    const SubstituteSdkConfig noAds(std::string(SubstituteSdkConfig::fastAds) + ";fillRate=0");
+    game.flags = {"--autoplay"};
+    Launch();
+    std::vector<game::BoostType> used;
+    engine::DisposableBag bag;
+    Events().UseBoost.Subscribe([&used](game::BoostType boost) { used.push_back(boost); }).AddTo(bag);
+
+    constexpr float budgetSeconds = 300.0f; // of game time: a few rounds
+    for (float played = 0.0f; !StepDone(3) && played < budgetSeconds; played += 1.0f)
+        game.RunSeconds(1.0f);
+    for (int step = 0; step < TutorialPopup::guidedSteps; ++step)
+        EXPECT_TRUE(StepDone(step)) << step;
+    EXPECT_FALSE(Intro().IsOpen());
+    EXPECT_GE(Data().TutorialStep.Value(), 2) << "slide 1 went with the first throw";
+    const auto usedFirst = [&used](game::BoostType boost) {
+        return std::find(used.begin(), used.end(), boost) != used.end();
+    };
+    EXPECT_TRUE(usedFirst(game::BoostType::Doubling) && usedFirst(game::BoostType::Magnet))
+        << "it tapped the boosts the hand pointed at";
+    EXPECT_FALSE(Overlay().HighlightShown());
+
+    if (Data().TutorialStep.Value() == 2) {
+        Popups().Open<game::PerfectMatchPopup>(game::Popup::defaultDuration); // as the highest combo does
+        for (int second = 0; second < 10 && Data().TutorialStep.Value() == 2; ++second)
+            game.RunSeconds(1.0f);
+    }
+    EXPECT_EQ(Data().TutorialStep.Value(), 3) << "it dismissed the safe-pick slide";
+    const int throws = Data().CountThrow.Value();
+    game.RunSeconds(30.0f);
+    EXPECT_GT(Data().CountThrow.Value(), throws + 10) << "it plays on";
+}

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -23,6 +24,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // The whole game run headless, started the way the program starts it: a temporary data folder (the store
 // file found through DataDirectory), a device clock frozen at a set moment that moves with the frames, a
@@ -43,6 +45,8 @@ public:
 
     // Set before the first start: a player who has not seen the tutorial, with the intro left to play.
     bool newPlayer = false;
+    // Set before a start: the program's switches of the run ("--autoplay").
+    std::vector<std::string> flags;
     ~HeadlessGame() { Stop(); }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -55,6 +59,11 @@ public:
             MarkTutorialDone();
         running = std::make_unique<engine::Engine>(seed);
         running->Clock().Set(clockMoment);
+        if (!flags.empty()) {
+            engine::CommandLine options;
+            options.flags = flags;
+            running->EmplaceService<engine::CommandLine>(options);
+        }
         auto& screen = running->EmplaceService<engine::Screen>();
         screen.SetWindowSize(engine::Application::headlessWidth, engine::Application::headlessHeight);
         running->EmplaceService<engine::Camera>(screen);

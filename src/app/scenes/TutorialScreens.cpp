@@ -27,15 +27,21 @@ using namespace ScreenParts;
 
 namespace {
 
-// The overlay lies over the dialogs, the intro over everything.
+// The slides lie over the dialogs, the intro over everything. The highlight lies over the play screens and
+// under the dialogs: a dialog that opens during a guided step (an item card, a reward) can be answered, and
+// the hole is there again once it has closed.
 constexpr int tutorialCanvasOrder = 30;
 constexpr int introCanvasOrder = 40;
+constexpr int highlightCanvasOrder = dialogCanvasOrder - 1;
 
 constexpr engine::Color shade = Palette::Backdrop.WithAlpha(0.72f);
 constexpr engine::Vector2 handSize{150.0f, 150.0f};
 constexpr engine::Vector2 messageSize{860.0f, 230.0f};
-constexpr engine::Vector2 messageAt{0.0f, 330.0f}; // from the screen's middle
-constexpr engine::Vector2 slideSize{900.0f, 200.0f};
+// From the screen's middle: above the boost buttons and the waiting coin, under the chapter screen's title.
+constexpr engine::Vector2 messageAt{0.0f, 480.0f};
+// Between the waiting coin and the box, clear of the buttons at both sides.
+constexpr engine::Vector2 throwSlideAt{0.0f, -40.0f};
+constexpr engine::Vector2 slideSize{740.0f, 220.0f};
 constexpr engine::Vector2 safeSlideSize{860.0f, 560.0f};
 
 engine::RectTransform& Stretch(engine::Transform& parent, const std::string& name) {
@@ -56,7 +62,7 @@ engine::GameObject& BuildThrowSlide(engine::Transform& body, const SpriteLibrary
     engine::RectTransform& slide = Stretch(body, "Slide1");
     slide.gameObject().AddComponent<game::SafeArea>();
     engine::Image& banner =
-        AddPicture(slide, "Banner", art.Get("Row"), {0.0f, 520.0f}, slideSize);
+        AddPicture(slide, "Banner", art.Get("Row"), throwSlideAt, slideSize);
     AddInk(banner.transform(), "Text", "Tap over the box to throw a coin.\nEqual coins merge into bigger money!",
            {}, slideSize - engine::Vector2{80.0f, 40.0f}, textFontSize, true);
     engine::Image& hand = AddPicture(slide, "Hand", art.Get("IconHand"), {60.0f, -380.0f}, handSize);
@@ -90,9 +96,8 @@ void BuildHighlight(engine::RectTransform& body, const SpriteLibrary& art, game:
 
     engine::RectTransform& center = AddRect(body, "TargetCenter", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {});
     popup.targetCenter = &center;
-    // The fingertip rests a little below and right of the target's middle.
-    engine::Image& hand = AddPicture(center, "Hand", art.Get("IconHand"),
-                                     {handSize.x * 0.3f, -handSize.y * 0.45f}, handSize);
+    // The fingertip rests on the target's middle, the hand under it: it stays on screen at the edges.
+    engine::Image& hand = AddPicture(center, "Hand", art.Get("IconHand"), {0.0f, -handSize.y * 0.5f}, handSize);
     popup.hand = &hand.gameObject();
     popup.anims = {&hand.gameObject().AddComponent<game::PointingHand>()};
 
@@ -116,7 +121,9 @@ void BuildTutorial(engine::Transform& screen, const SpriteLibrary& art, const Tu
     popup.slides = {&unused.gameObject(), &BuildThrowSlide(body, art), &BuildSafeSlide(body, art, popup)};
     for (auto& slide : popup.slides)
         slide.Get()->SetActive(false);
-    BuildHighlight(body, art, popup);
+    engine::RectTransform& highlight = Stretch(body, "Highlight");
+    highlight.gameObject().AddComponent<engine::Canvas>().sortingOrder = highlightCanvasOrder;
+    BuildHighlight(highlight, art, popup);
 }
 
 // An intro part: a picture of the art set at `position` from the middle.
