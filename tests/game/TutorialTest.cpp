@@ -317,6 +317,24 @@ TEST_F(Tutorial, AnIncomeJumpToFortyRunsTheGiftTheDoublingAndTheMagnetSetUpsAtOn
     EXPECT_FALSE(Overlay().HighlightShown());
 }
 
+// A dialog that opens during a guided step lies over the highlight: the item card of the gift that came
+// with the magnet step can be closed, and the magnet is then tapped through the hole.
+TEST_F(Tutorial, ADialogOpenedDuringAGuidedStepTakesItsTapsAndThenTheHoleDoes) {
+    Launch();
+    SkipIntro();
+    ASSERT_TRUE(Board()->IsOpen());
+    Events().IsGameMode.SetValue(true);
+    Data().TodaysIncomeMoney.SetValue(40.0f);
+    game.RunSeconds(0.4f);
+    auto& card = *Popups().Get<game::ChapterItemInfoPopup>();
+    ASSERT_TRUE(card.IsOpen());
+    ASSERT_TRUE(Overlay().HighlightShown());
+    TapPart(card.closeButton.Get()->transform());
+    EXPECT_FALSE(card.IsOpen());
+    TapPart(Boost(game::BoostType::Magnet));
+    EXPECT_TRUE(StepDone(2));
+}
+
 TEST_F(Tutorial, LeavingTheBoardEndsTheMagnetStepOnceTheMagnetIsUnlocked) {
     Launch();
     SkipIntro();
