@@ -335,6 +335,36 @@ TEST_F(Tutorial, ADialogOpenedDuringAGuidedStepTakesItsTapsAndThenTheHoleDoes) {
     EXPECT_TRUE(StepDone(2));
 }
 
+// A player who quits while the doubling button is highlighted comes back to no panel at all; the step is set
+// up again by the next income in play, with the hole on the button.
+TEST_F(Tutorial, APlayerWhoQuitInTheMiddleOfAGuidedStepResumesItAtTheNextIncomeInPlay) {
+    Launch();
+    SkipIntro();
+    Throw(InBox());
+    Events().IsGameMode.SetValue(true);
+    Data().TodaysIncomeMoney.SetValue(TutorialPopup::doublingIncome);
+    ASSERT_TRUE(Overlay().HighlightShown());
+
+    game.Restart();
+    Launch();
+    EXPECT_EQ(SkipIntro(), 1) << "past the first slide, one skip ends the intro";
+    EXPECT_FALSE(Overlay().HighlightShown());
+    EXPECT_FALSE(Overlay().upImage.Get()->gameObject().ActiveInHierarchy()) << "no panel without a hole";
+    EXPECT_FALSE(StepDone(1));
+    if (auto* screen = Popups().Get<game::ChapterPopup>(); screen->IsOpen())
+        TapPart(screen->continueButton.Get()->transform(), 0.8f);
+    ASSERT_TRUE(Board()->IsOpen());
+    const float income = Data().TodaysIncomeMoney.Value();
+    for (int i = 0; i < 10 && Data().TodaysIncomeMoney.Value() == income; ++i) {
+        Throw(InBox(0.1f * static_cast<float>(i) - 0.5f));
+        game.RunSeconds(1.0f);
+    }
+    ASSERT_TRUE(Overlay().HighlightShown());
+    ExpectHoleOn(Boost(game::BoostType::Doubling));
+    TapPart(Boost(game::BoostType::Doubling));
+    EXPECT_TRUE(StepDone(1));
+}
+
 TEST_F(Tutorial, LeavingTheBoardEndsTheMagnetStepOnceTheMagnetIsUnlocked) {
     Launch();
     SkipIntro();
@@ -422,14 +452,23 @@ TEST_F(Tutorial, TheHoleSitsExactlyOnItsTargetInEveryWindowShapeAndWithANotch) {
         screen.SimulateInsets(c.notch, 0.0f, 0.0f, 0.0f);
         Launch();
         SkipIntro();
+        ASSERT_TRUE(Board()->IsOpen());
+        for (game::BoostType boost : {game::BoostType::Doubling, game::BoostType::Magnet}) {
+            Overlay().Highlight(Boost(boost), 1.0f);
+            game.RunFrames(1);
+            ExpectHoleOn(Boost(boost));
+        }
         Popups().Open<game::ChapterPopup>(0.0f);
         Overlay().Highlight(UpgradeButton(), 1.0f);
         game.RunFrames(1);
         ExpectHoleOn(UpgradeButton());
+        Popups().Open<game::ChapterUpgradePopup>(0.0f);
+        game.RunFrames(1);
+        Overlay().Highlight(BuyButton(), 1.0f);
+        game.RunFrames(1);
+        ExpectHoleOn(BuyButton());
     }
 }
-
-} // namespace
 
 // A new player's way through the four guided steps, pictured at each: the item card of the gift, then the
 // highlights on the doubling and magnet buttons, on the chapter screen's upgrade button and on the buy
@@ -489,10 +528,15 @@ TEST_F(Tutorial, AnAutoplayedFirstRunOfAFreshStoreCompletesEveryGuidedStepAndPla
     Events().UseBoost.Subscribe([&used](game::BoostType boost) { used.push_back(boost); }).AddTo(bag);
 
     constexpr float budgetSeconds = 300.0f; // of game time: a few rounds
-    for (float played = 0.0f; !StepDone(3) && played < budgetSeconds; played += 1.0f)
+    int magnetRound = 0; // the round in which the magnet step was done
+    for (float played = 0.0f; !StepDone(3) && played < budgetSeconds; played += 1.0f) {
         game.RunSeconds(1.0f);
+        if (StepDone(2) && magnetRound == 0)
+            magnetRound = Data().AttemptCount.Value();
+    }
     for (int step = 0; step < TutorialPopup::guidedSteps; ++step)
         EXPECT_TRUE(StepDone(step)) << step;
+    EXPECT_EQ(magnetRound, 1) << "the first round reaches the incomes of the gift, the doubling and the magnet";
     EXPECT_FALSE(Intro().IsOpen());
     EXPECT_GE(Data().TutorialStep.Value(), 2) << "slide 1 went with the first throw";
     const auto usedFirst = [&used](game::BoostType boost) {
@@ -512,3 +556,5 @@ TEST_F(Tutorial, AnAutoplayedFirstRunOfAFreshStoreCompletesEveryGuidedStepAndPla
     game.RunSeconds(30.0f);
     EXPECT_GT(Data().CountThrow.Value(), throws + 10) << "it plays on";
 }
+
+} // namespace

@@ -63,7 +63,7 @@ engine::GameObject& BuildThrowSlide(engine::Transform& body, const SpriteLibrary
     slide.gameObject().AddComponent<game::SafeArea>();
     engine::Image& banner =
         AddPicture(slide, "Banner", art.Get("Row"), throwSlideAt, slideSize);
-    AddInk(banner.transform(), "Text", "Tap over the box to throw a coin.\nEqual coins merge into bigger money!",
+    AddInk(banner.transform(), "Text", "Tap over the box to throw.\nEqual coins merge and grow!",
            {}, slideSize - engine::Vector2{80.0f, 40.0f}, textFontSize, true);
     engine::Image& hand = AddPicture(slide, "Hand", art.Get("IconHand"), {60.0f, -380.0f}, handSize);
     hand.gameObject().AddComponent<game::PointingHand>();
@@ -79,7 +79,7 @@ engine::GameObject& BuildSafeSlide(engine::Transform& body, const SpriteLibrary&
     panel.raycastTarget = true;
     AddPicture(panel.transform(), "Safe", art.Get("IconSafe"), {0.0f, 150.0f}, {170.0f, 170.0f});
     AddInk(panel.transform(), "Text",
-           "Open three safes and keep what is inside.\nWatch an ad to open all six!", {0.0f, -20.0f},
+           "Open three safes\nand keep what is inside.\nWatch an ad to open all six!", {0.0f, -20.0f},
            {760.0f, 160.0f}, textFontSize, true);
     AddGameButton(panel.transform(), art, "OkButton", "ButtonGreen", {0.0f, -190.0f}, {420.0f, 130.0f},
                   "Got it!")
