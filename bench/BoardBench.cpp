@@ -206,8 +206,9 @@ double Microseconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::micro>(to - from).count();
 }
 
-// Runs a game frame (not drawn), a Box2D step and the render of the frame in turns, so that all three see the
-// same load of the machine.
+// Runs a game frame (not drawn), its render, and a Box2D step in turns, so that all three see the same load
+// of the machine. The Box2D step follows a render too (an extra one, not measured): both steps start from the
+// caches a frame's render leaves, as the game's step does in play.
 void BoardFrameNextToBox2DAlone(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     GameScene scene(count);
@@ -220,13 +221,15 @@ void BoardFrameNextToBox2DAlone(benchmark::State& state) {
         const Clock::time_point start = Clock::now();
         scene.engine->Step(step);
         const Clock::time_point stepped = Clock::now();
-        alone.world.Step(step, 8, 3);
-        const Clock::time_point simulated = Clock::now();
         scene.renderer->DrawFrame();
         const Clock::time_point drawn = Clock::now();
+        scene.renderer->DrawFrame();
+        const Clock::time_point redrawn = Clock::now();
+        alone.world.Step(step, 8, 3);
+        const Clock::time_point simulated = Clock::now();
         frames.push_back(Microseconds(start, stepped));
-        steps.push_back(Microseconds(stepped, simulated));
-        renders.push_back(Microseconds(simulated, drawn));
+        renders.push_back(Microseconds(stepped, drawn));
+        steps.push_back(Microseconds(redrawn, simulated));
     }
     const double frame = Percentile(frames, 0.5);
     const double box2d = Percentile(steps, 0.5);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -111,6 +112,59 @@ TEST(GameObject, AComponentDisabledBeforeItsFirstFrameStartsWhenEnabled) {
     engine.Step(0.01f);
     EXPECT_EQ(journal.back(), "a.LateUpdate");
     EXPECT_EQ(journal[4], "a.Start");
+}
+
+TEST(GameObject, UpdatesRunInTheOrderComponentsWereAddedWhenEverTheyStarted) {
+    std::vector<std::string> journal; // outlives the engine, whose teardown still reports
+    Engine engine;
+    GameObject& late = engine.world().CreateObject("late");
+    late.SetActive(false);
+    late.AddComponent<Recorder>(journal, "late");
+    engine.world().CreateObject("early").AddComponent<Recorder>(journal, "early");
+    engine.Step(0.01f);
+    late.SetActive(true);
+    journal.clear();
+    engine.Step(0.01f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Start", "late.Update", "early.Update", "late.LateUpdate",
+                                                 "early.LateUpdate"}))
+        << "added first, the late starter updates first";
+
+    journal.clear();
+    late.SetActive(false);
+    engine.Step(0.01f);
+    late.SetActive(true);
+    engine.Step(0.01f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.OnDisable", "early.Update", "early.LateUpdate",
+                                                 "late.OnEnable", "late.Update", "early.Update",
+                                                 "late.LateUpdate", "early.LateUpdate"}));
+}
+
+TEST(GameObject, AComponentDestroyedDuringAnUpdatePassIsNotCalledAgain) {
+    std::vector<std::string> journal; // outlives the engine, whose teardown still reports
+    Engine engine;
+
+    class DestroysOnUpdate : public Component {
+    public:
+        GameObject* victim = nullptr;
+
+    protected:
+        void Update() override {
+            if (victim)
+                engine().world().DestroyImmediate(*std::exchange(victim, nullptr));
+        }
+    };
+    auto& destroyer = engine.world().CreateObject("destroyer").AddComponent<DestroysOnUpdate>();
+    GameObject& victim = engine.world().CreateObject("victim");
+    victim.AddComponent<Recorder>(journal, "victim");
+    engine.world().CreateObject("bystander").AddComponent<Recorder>(journal, "bystander");
+    engine.Step(0.01f);
+    destroyer.victim = &victim;
+    journal.clear();
+    engine.Step(0.01f);
+    engine.Step(0.01f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"victim.OnDisable", "victim.OnDestroy", "bystander.Update",
+                                                 "bystander.LateUpdate", "bystander.Update",
+                                                 "bystander.LateUpdate"}));
 }
 
 TEST(GameObject, FindsComponentsByTypeAndChildrenByName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -66,6 +67,7 @@ private:
     static constexpr unsigned char fixedUpdateBit = 4;
 
     GameObject* owner = nullptr;
+    std::uint64_t sequence = 0; // place in the order components were added to the world
     unsigned char unusedHooks = 0;
     bool enabled = true;
     bool awoken = false;

@@ -69,6 +69,7 @@ void World::DestroySubtree(GameObject& object, std::vector<GameObject*>& freed) 
         std::replace(behaviours.begin(), behaviours.end(), component.get(), static_cast<Component*>(nullptr));
         std::replace(pendingStarts.begin(), pendingStarts.end(), component.get(),
                      static_cast<Component*>(nullptr));
+        RemoveFromHooks(*component);
         ++removedBehaviours;
     }
     object.alive.reset();
@@ -103,7 +104,48 @@ GameObject* World::Find(std::string_view name) const {
 }
 
 void World::Register(Component& component) {
+    component.sequence = nextSequence++;
     behaviours.push_back(&component);
+}
+
+unsigned char World::UnusedBit(Hook hook) {
+    switch (hook) {
+    case Hook::Update:
+        return Component::updateBit;
+    case Hook::LateUpdate:
+        return Component::lateUpdateBit;
+    case Hook::FixedUpdate:
+        break;
+    }
+    return Component::fixedUpdateBit;
+}
+
+void World::AddToHooks(Component& component) {
+    for (Hook hook : {Hook::Update, Hook::LateUpdate, Hook::FixedUpdate}) {
+        if (component.unusedHooks & UnusedBit(hook))
+            continue;
+        auto& list = hooked[static_cast<size_t>(hook)];
+        auto at = std::upper_bound(list.begin(), list.end(), component.sequence,
+                                   [](std::uint64_t sequence, const Hooked& entry) {
+                                       return sequence < entry.sequence;
+                                   });
+        list.insert(at, {component.sequence, &component});
+    }
+}
+
+void World::RemoveFromHooks(const Component& component) {
+    if (!component.started)
+        return;
+    for (auto& list : hooked) {
+        auto at = std::lower_bound(list.begin(), list.end(), component.sequence,
+                                   [](const Hooked& entry, std::uint64_t sequence) {
+                                       return entry.sequence < sequence;
+                                   });
+        if (at != list.end() && at->component == &component) {
+            at->component = nullptr;
+            ++removedHooked;
+        }
+    }
 }
 
 void World::QueueStart(Component& component) {
@@ -120,7 +162,10 @@ void World::RunPendingStarts() {
             if (!component || component->started || !component->running)
                 continue;
             component->started = true;
+            std::weak_ptr<const void> alive = component->Lifetime();
             component->Start();
+            if (!alive.expired() && !component->destroyed)
+                AddToHooks(*component);
         }
     }
     --dispatchDepth;
@@ -128,24 +173,28 @@ void World::RunPendingStarts() {
 
 void World::Dispatch(Hook hook) {
     ++dispatchDepth;
-    size_t count = behaviours.size(); // components added during the pass wait for the next frame
+    auto& list = hooked[static_cast<size_t>(hook)];
+    const unsigned char bit = UnusedBit(hook);
+    size_t count = list.size(); // components started during the pass wait for the next frame
     for (size_t i = 0; i < count; ++i) {
-        Component* component = behaviours[i];
-        if (!component || !component->running || !component->started)
+        Component* component = list[i].component;
+        if (!component || !component->running)
             continue;
         switch (hook) {
         case Hook::Update:
-            if (!(component->unusedHooks & Component::updateBit))
-                component->Update();
+            component->Update();
             break;
         case Hook::LateUpdate:
-            if (!(component->unusedHooks & Component::lateUpdateBit))
-                component->LateUpdate();
+            component->LateUpdate();
             break;
         case Hook::FixedUpdate:
-            if (!(component->unusedHooks & Component::fixedUpdateBit))
-                component->FixedUpdate();
+            component->FixedUpdate();
             break;
+        }
+        // The base hook marks itself unused: the component leaves this list (unless the call destroyed it).
+        if (list[i].component && (component->unusedHooks & bit)) {
+            list[i].component = nullptr;
+            ++removedHooked;
         }
     }
     --dispatchDepth;
@@ -190,10 +239,19 @@ void World::FlushDestroyQueue() {
 }
 
 void World::Compact() {
-    if (removedBehaviours == 0 || dispatchDepth > 0)
+    if (dispatchDepth > 0)
         return;
-    behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr), behaviours.end());
-    removedBehaviours = 0;
+    if (removedBehaviours > 0) {
+        behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr), behaviours.end());
+        removedBehaviours = 0;
+    }
+    if (removedHooked > 0) {
+        for (auto& list : hooked)
+            list.erase(std::remove_if(list.begin(), list.end(),
+                                      [](const Hooked& entry) { return entry.component == nullptr; }),
+                       list.end());
+        removedHooked = 0;
+    }
 }
 
 void World::OnParentChanged(GameObject& object) {

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,8 +52,17 @@ private:
     friend class GameObject;
 
     enum class Hook { Update, LateUpdate, FixedUpdate };
+    // A component in a hook's list, in the order components were added (its sequence outlives it, so that a
+    // removed entry still sorts).
+    struct Hooked {
+        std::uint64_t sequence;
+        Component* component;
+    };
+    static unsigned char UnusedBit(Hook hook);
     void Dispatch(Hook hook);
     void Broadcast(const std::function<void(Component&)>& hook);
+    void AddToHooks(Component& component);
+    void RemoveFromHooks(const Component& component);
     void Register(Component& component);
     void QueueStart(Component& component);
     void OnParentChanged(GameObject& object);
@@ -64,11 +75,16 @@ private:
     Engine* owner;
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects;
     std::vector<GameObject*> roots;
-    std::vector<Component*> behaviours;
+    std::vector<Component*> behaviours; // every component, in the order they were added
+    // Per hook, the started components that may override it: a pass skips every component that never
+    // started (pool spares, objects never shown) and drops those found not to override it.
+    std::array<std::vector<Hooked>, 3> hooked;
+    std::uint64_t nextSequence = 0;
     std::vector<Component*> pendingStarts;
     std::vector<std::pair<GameObject*, std::weak_ptr<const void>>> destroyQueue;
     int dispatchDepth = 0;
     size_t removedBehaviours = 0;
+    size_t removedHooked = 0;
 };
 
 } // namespace engine
