@@ -518,43 +518,50 @@ TEST_F(Tutorial, EachGuidedStepIsPicturedWithItsHoleItsHandAndItsMessage) {
 
 // The built-in test player (--autoplay) as a new player on a fresh store, with no advertisement to wait for:
 // it gets past the intro, follows the hand through the four guided steps within the first rounds and plays
-// on; at the first safe-pick game it dismisses the slide over it.
+// on; at the first safe-pick game it dismisses the slide over it. Each seed is another run; in the second a
+// reward track's dialog is open when the magnet step comes up over it.
 TEST_F(Tutorial, AnAutoplayedFirstRunOfAFreshStoreCompletesEveryGuidedStepAndPlaysOn) {
     const SubstituteSdkConfig noAds(std::string(SubstituteSdkConfig::fastAds) + ";fillRate=0");
     game.flags = {"--autoplay"};
-    Launch();
-    std::vector<game::BoostType> used;
-    engine::DisposableBag bag;
-    Events().UseBoost.Subscribe([&used](game::BoostType boost) { used.push_back(boost); }).AddTo(bag);
+    for (std::uint32_t seed : {1u, 6u}) {
+        SCOPED_TRACE(seed);
+        game.Stop();
+        game.EditStore([](engine::KeyValueStore& store) { store.DeleteAll(); });
+        game.SetSeed(seed);
+        Launch();
+        std::vector<game::BoostType> used;
+        engine::DisposableBag bag;
+        Events().UseBoost.Subscribe([&used](game::BoostType boost) { used.push_back(boost); }).AddTo(bag);
 
-    constexpr float budgetSeconds = 300.0f; // of game time: a few rounds
-    int magnetRound = 0; // the round in which the magnet step was done
-    for (float played = 0.0f; !StepDone(3) && played < budgetSeconds; played += 1.0f) {
-        game.RunSeconds(1.0f);
-        if (StepDone(2) && magnetRound == 0)
-            magnetRound = Data().AttemptCount.Value();
-    }
-    for (int step = 0; step < TutorialPopup::guidedSteps; ++step)
-        EXPECT_TRUE(StepDone(step)) << step;
-    EXPECT_EQ(magnetRound, 1) << "the first round reaches the incomes of the gift, the doubling and the magnet";
-    EXPECT_FALSE(Intro().IsOpen());
-    EXPECT_GE(Data().TutorialStep.Value(), 2) << "slide 1 went with the first throw";
-    const auto usedFirst = [&used](game::BoostType boost) {
-        return std::find(used.begin(), used.end(), boost) != used.end();
-    };
-    EXPECT_TRUE(usedFirst(game::BoostType::Doubling) && usedFirst(game::BoostType::Magnet))
-        << "it tapped the boosts the hand pointed at";
-    EXPECT_FALSE(Overlay().HighlightShown());
-
-    if (Data().TutorialStep.Value() == 2) {
-        Popups().Open<game::PerfectMatchPopup>(game::Popup::defaultDuration); // as the highest combo does
-        for (int second = 0; second < 10 && Data().TutorialStep.Value() == 2; ++second)
+        constexpr float budgetSeconds = 300.0f; // of game time: a few rounds
+        int magnetRound = 0;                    // the round in which the magnet step was done
+        for (float played = 0.0f; !StepDone(3) && played < budgetSeconds; played += 1.0f) {
             game.RunSeconds(1.0f);
+            if (StepDone(2) && magnetRound == 0)
+                magnetRound = Data().AttemptCount.Value();
+        }
+        for (int step = 0; step < TutorialPopup::guidedSteps; ++step)
+            EXPECT_TRUE(StepDone(step)) << step;
+        EXPECT_EQ(magnetRound, 1) << "the first round reaches the incomes of the gift, the doubling and the magnet";
+        EXPECT_FALSE(Intro().IsOpen());
+        EXPECT_GE(Data().TutorialStep.Value(), 2) << "slide 1 went with the first throw";
+        const auto wasUsed = [&used](game::BoostType boost) {
+            return std::find(used.begin(), used.end(), boost) != used.end();
+        };
+        EXPECT_TRUE(wasUsed(game::BoostType::Doubling) && wasUsed(game::BoostType::Magnet))
+            << "it tapped the boosts the hand pointed at";
+        EXPECT_FALSE(Overlay().HighlightShown());
+
+        if (Data().TutorialStep.Value() == 2) {
+            Popups().Open<game::PerfectMatchPopup>(game::Popup::defaultDuration); // as the highest combo does
+            for (int second = 0; second < 10 && Data().TutorialStep.Value() == 2; ++second)
+                game.RunSeconds(1.0f);
+        }
+        EXPECT_EQ(Data().TutorialStep.Value(), 3) << "it dismissed the safe-pick slide";
+        const int throws = Data().CountThrow.Value();
+        game.RunSeconds(30.0f);
+        EXPECT_GT(Data().CountThrow.Value(), throws + 10) << "it plays on";
     }
-    EXPECT_EQ(Data().TutorialStep.Value(), 3) << "it dismissed the safe-pick slide";
-    const int throws = Data().CountThrow.Value();
-    game.RunSeconds(30.0f);
-    EXPECT_GT(Data().CountThrow.Value(), throws + 10) << "it plays on";
 }
 
 } // namespace

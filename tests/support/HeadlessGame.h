@@ -47,6 +47,8 @@ public:
     bool newPlayer = false;
     // Set before a start: the program's switches of the run ("--autoplay").
     std::vector<std::string> flags;
+    // Set before a start: the seed of the run's random source.
+    void SetSeed(std::uint32_t value) { seed = value; }
     ~HeadlessGame() { Stop(); }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
