@@ -589,3 +589,44 @@ TEST_F(PhysicsTest, AFastBodyPassesAThinBodyUnlessItsCollisionDetectionIsContinu
         engine.world().DestroyImmediate(plate);
     }
 }
+
+TEST_F(PhysicsTest, AFrameBetweenStepsDrawsAMovingBodyBetweenItsLastTwoStepsAndLeavesTheStepsAsTheyAre) {
+    GameObject& ball = Ball("ball", {0, 10});
+    physics.SetGravity({0, 0});
+    Body(ball).SetVelocity({5, 0});
+    std::vector<float> drawn;
+    engine.AddPhaseHandler(FramePhase::Render, [&] { drawn.push_back(ball.transform().Position().x); });
+
+    engine.Step(fixedStep); // a step: from 0 to 0.1
+    const float stepped = ball.transform().Position().x;
+    ASSERT_NEAR(stepped, 0.1f, 1e-4f);
+    engine.Step(fixedStep * 0.5f); // half way to the next step, which has not run
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_NEAR(drawn[1], stepped * 0.5f, 1e-4f) << "drawn half way between the last two steps";
+    EXPECT_EQ(ball.transform().Position().x, stepped) << "the transform holds the stepped pose again";
+
+    // The simulation is the same with and without drawing between steps.
+    auto run = [](bool interpolation) {
+        Engine other;
+        auto& world = other.EmplaceService<Physics2D>(other);
+        world.interpolation = interpolation;
+        GameObject& box = other.world().CreateObject("floor");
+        box.transform().SetPosition(Vector2{0, -1});
+        box.AddComponent<BoxCollider2D>().SetSize({20, 1});
+        std::vector<GameObject*> balls;
+        for (int i = 0; i < 5; ++i) {
+            GameObject& object = other.world().CreateObject("ball");
+            object.transform().SetPosition(
+                Vector2{0.3f * static_cast<float>(i), 1.0f + 1.1f * static_cast<float>(i)});
+            object.AddComponent<Rigidbody2D>();
+            object.AddComponent<CircleCollider2D>().SetRadius(0.5f);
+            balls.push_back(&object);
+        }
+        other.RunFrames(137, 1.0f / 90.0f);
+        std::vector<Vector3> poses;
+        for (GameObject* object : balls)
+            poses.push_back(object->transform().Position());
+        return poses;
+    };
+    EXPECT_EQ(run(true), run(false));
+}

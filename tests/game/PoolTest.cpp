@@ -120,6 +120,27 @@ TEST(ObjectPools, PreloadMakesAtMostTenInstancesAFrameAndReportsEachOne) {
     }
 }
 
+TEST(ObjectPools, PreloadedInstancesAreNeverActive) {
+    PoolScene scene;
+    scene.Install(List(Declaration("Coin1", 25, true)));
+    int activeSeen = 0;
+    auto look = [&] {
+        std::function<void(engine::Transform&)> visit = [&](engine::Transform& transform) {
+            activeSeen +=
+                transform.gameObject().Name() == "Coin1" && transform.gameObject().ActiveInHierarchy();
+            for (engine::Transform* child : transform.Children())
+                visit(*child);
+        };
+        for (engine::GameObject* root : scene.engine.world().Roots())
+            visit(root->transform());
+    };
+    scene.engine.AddPhaseHandler(engine::FramePhase::FixedStep, look);
+    scene.engine.AddPhaseHandler(engine::FramePhase::Render, look);
+    scene.Preload();
+    EXPECT_EQ(activeSeen, 0) << "neither simulated nor drawn";
+    EXPECT_EQ(scene.Count("Coin1"), 25);
+}
+
 TEST(ObjectPools, PreloadedSparesAreHandedOutWithoutMakingNewOnes) {
     PoolScene scene;
     scene.Install(List(Declaration("Coin1", 3, true)));

@@ -1,4 +1,5 @@
 #include "engine/core/RectTransform.h"
+#include "engine/json/JsonUtility.h"
 #include "engine/ui/Slider.h"
 #include "game/data/ChaptersSO.h"
 #include "game/game/NominalType.h"
@@ -11,13 +12,13 @@
 #include "game/managers/particle/MParticle.h"
 #include "game/managers/pool/MPool.h"
 #include "game/managers/pool/SpawnPoolInstaller.h"
+#include "game/ui/popups/Popup.h"
 #include "support/HeadlessGame.h"
-
-#include "engine/json/JsonUtility.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include <string>
 #include <vector>
@@ -227,3 +228,27 @@ TEST(Startup, EnergyRefillsForTheTimeTheGameWasClosed) {
 }
 
 } // namespace
+
+TEST(Startup, EveryFrameFromLaunchToTheFirstScreenDrawsNoPooledItemAndNoDialogThatClosesOnStart) {
+    HeadlessGame game;
+    game.Start();
+    engine::Engine& engine = game.Engine();
+    std::set<std::string> pooled;
+    for (const auto& declaration : game.Resolve<game::SpawnPoolInstaller>().BindPools())
+        pooled.insert(declaration->Name());
+    std::vector<std::string> faults;
+    engine.AddPhaseHandler(engine::FramePhase::Render, [&] {
+        const std::string frame = " in frame " + std::to_string(engine.time().frameCount);
+        for (engine::GameObject* root : engine.world().Roots()) {
+            if (root->ActiveInHierarchy() && pooled.count(root->Name()))
+                faults.push_back("the pooled " + root->Name() + " is drawn" + frame);
+            for (game::Popup* popup : root->GetComponentsInChildren<game::Popup>(true))
+                if (popup->closeOnStart && !popup->IsOpen() && popup->body.Get() &&
+                    popup->body.Get()->gameObject().ActiveInHierarchy())
+                    faults.push_back(popup->gameObject().Name() + " is drawn open" + frame);
+        }
+    });
+    ASSERT_TRUE(game.RunUntilMainLoaded());
+    game.RunFrames(3);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}

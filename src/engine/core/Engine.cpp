@@ -71,6 +71,8 @@ void Engine::Step(float deltaSeconds) {
     objects.RunLateUpdate();
     mainThread.Drain();
     RunPhase(FramePhase::LateUpdate);
+    // What was made or loaded during the frame starts before it is first drawn.
+    objects.RunPendingStarts();
     RunPhase(FramePhase::Render);
     scheduler.EndOfFrame();
     RunPhase(FramePhase::EndOfFrame);

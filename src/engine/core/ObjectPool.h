@@ -58,6 +58,10 @@ public:
         Destroy(instance);
     }
 
+    // Makes a new instance and keeps it as a spare, as one taken and given back at once would be: the release
+    // action runs, the get action does not. Beyond `maxSize` spares it is destroyed at once.
+    void Prewarm() { Release(CreateNew()); }
+
     // Destroys every spare.
     void Clear() {
         auto held = std::exchange(spares, {});

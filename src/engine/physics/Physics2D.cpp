@@ -13,12 +13,35 @@
 
 namespace engine {
 
+namespace {
+
+// The frame of a body's parent, made again only when the next body has another parent: the bodies of a
+// board are all its children.
+class SharedFrame {
+public:
+    const ParentFrame& Of(const PhysicsBody& body) {
+        const Transform* parent = body.ObjectTransform().Parent();
+        if (!frame || frame->Parent() != parent)
+            frame.emplace(parent);
+        return *frame;
+    }
+    void Reset() { frame.reset(); }
+
+private:
+    std::optional<ParentFrame> frame;
+};
+
+} // namespace
+
 Physics2D::Physics2D(Engine& owner)
     : engine(owner), contacts(std::make_unique<ContactDispatcher>()),
       world(std::make_unique<b2World>(b2Vec2(defaultGravity.x, defaultGravity.y))) {
     world->SetContactListener(contacts.get());
     world->SetAllowSleeping(true);
     engine.AddPhaseHandler(FramePhase::FixedStep, [this] { FixedStep(engine.time().fixedDeltaTime); });
+    engine.AddPhaseHandler(FramePhase::Input, [this] { sinceStep += engine.time().deltaTime; });
+    engine.AddPhaseHandler(FramePhase::LateUpdate, [this] { Interpolate(StepFraction()); });
+    engine.AddPhaseHandler(FramePhase::EndOfFrame, [this] { EndInterpolation(); });
 }
 
 Physics2D::~Physics2D() {
@@ -111,14 +134,8 @@ void Physics2D::ApplySettings(Rigidbody2D& rigidbody) {
 }
 
 void Physics2D::FixedStep(float seconds) {
-    // Siblings share their parent's frame; the bodies of a board are all its children.
-    std::optional<ParentFrame> frame;
-    auto frameOf = [&](const PhysicsBody& body) -> const ParentFrame& {
-        const Transform* parent = body.ObjectTransform().Parent();
-        if (!frame || frame->Parent() != parent)
-            frame.emplace(parent);
-        return *frame;
-    };
+    sinceStep -= seconds;
+    SharedFrame frame;
     // Bodies and transforms lie apart in memory and are cold by now: fetch a few bodies ahead.
     constexpr size_t ahead = 8;
     auto prefetch = [&](size_t i) {
@@ -129,16 +146,35 @@ void Physics2D::FixedStep(float seconds) {
     };
     for (size_t i = 0; i < simulated.size(); ++i) {
         prefetch(i);
-        simulated[i]->PullTransform(frameOf(*simulated[i]));
+        simulated[i]->PullTransform(frame.Of(*simulated[i]));
     }
     world->Step(seconds, velocityIterations, positionIterations);
-    frame.reset();
+    frame.Reset();
     for (size_t i = 0; i < simulated.size(); ++i) {
         prefetch(i);
-        if (simulated[i]->PushTransform(frameOf(*simulated[i])))
-            frame.reset();
+        if (simulated[i]->PushTransform(frame.Of(*simulated[i])))
+            frame.Reset();
     }
     contacts->Deliver();
+}
+
+float Physics2D::StepFraction() const {
+    const float step = engine.time().fixedDeltaTime;
+    return step > 0.0f ? std::clamp(static_cast<float>(sinceStep / step), 0.0f, 1.0f) : 0.0f;
+}
+
+void Physics2D::Interpolate(float fraction) {
+    if (!interpolation)
+        return;
+    SharedFrame frame;
+    for (PhysicsBody* body : simulated)
+        if (body->Interpolate(frame.Of(*body), fraction))
+            frame.Reset();
+}
+
+void Physics2D::EndInterpolation() {
+    for (PhysicsBody* body : simulated)
+        body->EndInterpolation();
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius) const {

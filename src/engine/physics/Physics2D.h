@@ -44,6 +44,10 @@ public:
     void SetAllowSleeping(bool value);
     int velocityIterations = 8; // solver passes per step
     int positionIterations = 3;
+    // Frames are drawn with every moving body between its poses before and after the last step, by the
+    // fraction of a step that time has run since; the transforms hold the stepped poses again after the
+    // frame, so what the simulation and the game compute does not change.
+    bool interpolation = true;
 
     // Every collider in the simulation whose shape overlaps the circle (world units), triggers included,
     // each once. Poses are those of the last step (or of entering the simulation since).
@@ -68,12 +72,17 @@ private:
     void ForgetIfUnused(PhysicsBody& body);
     void TakeOut(PhysicsBody& body);
     void FixedStep(float seconds);
+    // How far scaled time has run into the next step, 0 to 1.
+    float StepFraction() const;
+    void Interpolate(float fraction);
+    void EndInterpolation();
 
     Engine& engine;
     std::unique_ptr<ContactDispatcher> contacts; // outlives the world, which reports to it
     std::unique_ptr<b2World> world;
     std::unordered_map<GameObject*, std::unique_ptr<PhysicsBody>> bodies;
     std::vector<PhysicsBody*> simulated; // in the simulation now; each knows its index
+    double sinceStep = 0.0; // scaled seconds since the last step, counted as the frame loop counts them
 };
 
 } // namespace engine

@@ -126,6 +126,8 @@ void PhysicsBody::Enter() {
     builtScale = pose.scale;
     bodyPosition = body->GetPosition();
     bodyAngle = body->GetAngle();
+    previousPosition = bodyPosition;
+    previousAngle = bodyAngle;
     transformPosition = pose.position;
     transformRotation = pose.rotation;
 
@@ -138,6 +140,7 @@ void PhysicsBody::Enter() {
 }
 
 void PhysicsBody::Leave() {
+    EndInterpolation();
     if (rigidbody) {
         b2Vec2 velocity = body->GetLinearVelocity();
         rigidbody->velocity = {velocity.x, velocity.y};
@@ -237,14 +240,16 @@ void PhysicsBody::PullTransform(const ParentFrame& frame) {
             }
         ApplyMass();
     }
-    if (SamePosition(pose.position, transformPosition) && SameRotation(pose.rotation, transformRotation))
-        return;
-    transformPosition = pose.position;
-    transformRotation = pose.rotation;
-    body->SetTransform(ToBox2D(pose.position), pose.rotation.ZDegrees() * radiansPerDegree);
-    body->SetAwake(true);
-    bodyPosition = body->GetPosition();
-    bodyAngle = body->GetAngle();
+    if (!SamePosition(pose.position, transformPosition) || !SameRotation(pose.rotation, transformRotation)) {
+        transformPosition = pose.position;
+        transformRotation = pose.rotation;
+        body->SetTransform(ToBox2D(pose.position), pose.rotation.ZDegrees() * radiansPerDegree);
+        body->SetAwake(true);
+        bodyPosition = body->GetPosition();
+        bodyAngle = body->GetAngle();
+    }
+    previousPosition = bodyPosition;
+    previousAngle = bodyAngle;
 }
 
 bool PhysicsBody::PushTransform(const ParentFrame& frame) {
@@ -258,15 +263,47 @@ bool PhysicsBody::PushTransform(const ParentFrame& frame) {
     bodyAngle = angle;
     transformPosition = {position.x, position.y};
     transformRotation = Quaternion::AboutZ(angle / radiansPerDegree);
+    const bool hasChildren = WritePose(frame, position, angle);
+    steppedLocalPosition = transform->LocalPosition();
+    steppedLocalRotation = transform->LocalRotation();
+    return hasChildren;
+}
+
+bool PhysicsBody::WritePose(const ParentFrame& frame, b2Vec2 position, float angle) {
+    const Quaternion rotation = Quaternion::AboutZ(angle / radiansPerDegree);
     if (frame.Invertible()) {
-        Vector2 local = frame.LocalPositionOf(transformPosition);
+        Vector2 local = frame.LocalPositionOf({position.x, position.y});
         transform->SetLocalPosition({local.x, local.y, transform->LocalPosition().z});
-        transform->SetLocalRotation(frame.LocalRotationOf(transformRotation));
+        transform->SetLocalRotation(frame.LocalRotationOf(rotation));
     } else {
         transform->SetPosition({position.x, position.y, transform->Position().z});
-        transform->SetRotation(transformRotation);
+        transform->SetRotation(rotation);
     }
     return transform->ChildCount() > 0;
+}
+
+bool PhysicsBody::Interpolate(const ParentFrame& frame, float fraction) {
+    if (body->GetType() == b2_staticBody || (previousPosition == bodyPosition && previousAngle == bodyAngle))
+        return false;
+    if (transform->LocalPosition() != steppedLocalPosition ||
+        transform->LocalRotation() != steppedLocalRotation)
+        return false;
+    const bool hasChildren = WritePose(frame, previousPosition + fraction * (bodyPosition - previousPosition),
+                                       previousAngle + fraction * (bodyAngle - previousAngle));
+    drawnLocalPosition = transform->LocalPosition();
+    drawnLocalRotation = transform->LocalRotation();
+    interpolated = true;
+    return hasChildren;
+}
+
+void PhysicsBody::EndInterpolation() {
+    if (!interpolated)
+        return;
+    interpolated = false;
+    if (transform->LocalPosition() != drawnLocalPosition || transform->LocalRotation() != drawnLocalRotation)
+        return;
+    transform->SetLocalPosition(steppedLocalPosition);
+    transform->SetLocalRotation(steppedLocalRotation);
 }
 
 } // namespace engine

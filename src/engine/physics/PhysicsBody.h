@@ -81,6 +81,12 @@ public:
     // After a step: writes a pose the simulation changed into the transform. Returns whether it moved a
     // transform with children (whose frames are then out of date).
     bool PushTransform(const ParentFrame& frame);
+    // Between steps, for drawing: puts the transform at `fraction` of the way from the body's pose before the
+    // last step to its pose after it, when the body moved in that step and code has not moved the transform
+    // since. Returns whether it moved a transform with children.
+    bool Interpolate(const ParentFrame& frame, float fraction);
+    // Puts the stepped pose back into a transform that `Interpolate` moved, unless code moved it meanwhile.
+    void EndInterpolation();
 
     // Asks the processor to fetch what the two calls above read.
     void Prefetch() const {
@@ -97,6 +103,9 @@ private:
         std::vector<b2Fixture*> fixtures; // owned by `body`
         bool built = false;               // the fixtures stand for the collider now (a tiny one has none)
     };
+    // Writes a world pose into the transform, through the parent's frame. Returns whether the transform has
+    // children.
+    bool WritePose(const ParentFrame& frame, b2Vec2 position, float angle);
     void BuildFixtures(ColliderSlot& slot);
     void DestroyFixtures(ColliderSlot& slot);
     void ApplyMass();
@@ -113,6 +122,15 @@ private:
     float bodyAngle = 0.0f;    // radians, not wrapped
     Vector2 transformPosition; // world units
     Quaternion transformRotation;
+    // The body's pose before the last step.
+    b2Vec2 previousPosition;
+    float previousAngle = 0.0f; // radians, not wrapped
+    // The local pose the last step wrote into the transform, and the one drawn between steps.
+    Vector3 steppedLocalPosition;
+    Quaternion steppedLocalRotation;
+    Vector3 drawnLocalPosition;
+    Quaternion drawnLocalRotation;
+    bool interpolated = false;
 };
 
 } // namespace engine

@@ -43,7 +43,7 @@ engine::Task<void> MPool::PreloadAsync(engine::Progress progress) {
         if (!declaration->Preload)
             continue;
         for (int i = 0; i < declaration->MaxSize; ++i) {
-            SpawnByName(declaration->Name());
+            spawnPool.Preload(declaration->Name());
             ++preloadItemCount;
             if (++sinceWait >= preloadPerFrame) {
                 co_await engine::NextFrame{};
@@ -53,7 +53,6 @@ engine::Task<void> MPool::PreloadAsync(engine::Progress progress) {
                 progress(static_cast<float>(preloadItemCount) / static_cast<float>(allPreloadItemCount));
         }
     }
-    spawnPool.DespawnAll();
 }
 
 } // namespace game

@@ -35,8 +35,8 @@ public:
     // handed out raises engine::Error.
     void Despawn(engine::Transform& instance);
 
-    // Makes MaxSize instances of every preloaded declaration of the list, at most 10 a frame, reporting the
-    // fraction made after each; then gives them all back as spares.
+    // Makes MaxSize instances of every preloaded declaration of the list as inactive spares (never drawn nor
+    // simulated), at most 10 a frame, reporting the fraction made after each.
     engine::Task<void> PreloadAsync(engine::Progress progress);
 
     // Instances made between two waits of the preload.

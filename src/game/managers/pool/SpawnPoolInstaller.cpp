@@ -184,14 +184,22 @@ void SpawnPoolInstaller::Install(const std::shared_ptr<BindPool>& declaration, e
     nameDictonary.emplace(declaration->Name(), declaration);
 }
 
-engine::Transform& SpawnPoolInstaller::Spawn(const std::string& name, engine::Vector3 position,
-                                             engine::Vector3 scale, engine::Quaternion rotation,
-                                             engine::Transform* parent) {
+BindPool::Pool& SpawnPoolInstaller::PoolOf(const std::string& name) {
     auto found = nameDictonary.find(name);
     if (found == nameDictonary.end())
         throw engine::Error("SpawnPoolInstaller: no pool is declared for \"" + name +
                             "\"; declare it in the pool declarations");
-    BindPool::Pool& pool = *found->second->pool;
+    return *found->second->pool;
+}
+
+void SpawnPoolInstaller::Preload(const std::string& name) {
+    PoolOf(name).Prewarm();
+}
+
+engine::Transform& SpawnPoolInstaller::Spawn(const std::string& name, engine::Vector3 position,
+                                             engine::Vector3 scale, engine::Quaternion rotation,
+                                             engine::Transform* parent) {
+    BindPool::Pool& pool = PoolOf(name);
     PooledObject pooled = pool.Get();
     // A spare may have been destroyed with the object it was left under; such spares are dropped.
     while (!pooled.Alive())

@@ -57,10 +57,14 @@ public:
     // Gives a handed-out instance back to its pool (deactivated; destroyed when the pool is full of spares).
     // An instance that is not handed out raises engine::Error.
     engine::Transform& Despawn(engine::Transform& instance);
+    // Makes one new instance of the pool of `name` and keeps it as a spare, inactive and never handed out; an
+    // undeclared name raises engine::Error.
+    void Preload(const std::string& name);
     // Gives back every instance handed out, the latest first; they stay where they are.
     void DespawnAll();
 
 private:
+    BindPool::Pool& PoolOf(const std::string& name); // an undeclared name raises engine::Error
     struct Spawned {
         std::string name;
         std::weak_ptr<const void> lifetime;
