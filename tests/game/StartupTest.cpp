@@ -108,16 +108,13 @@ TEST(Startup, PreloadedInstancesWaitInactiveAsSparesAfterBoot) {
     game.Start();
     ASSERT_TRUE(game.RunUntilMainLoaded());
     const auto& installer = game.Resolve<game::SpawnPoolInstaller>();
-    const engine::GameObject* coin = nullptr;
     int coins = 0;
-    for (engine::GameObject* root : game.Engine().world().Roots())
-        if (root->Name() == "Coin1") {
-            coin = root;
+    for (engine::Transform* spare : game.Container().Resolve<engine::Transform>("Trash").Children())
+        if (spare->gameObject().Name() == "Coin1") {
+            EXPECT_FALSE(spare->gameObject().ActiveSelf());
             ++coins;
         }
-    ASSERT_NE(coin, nullptr) << "preloaded instances are given back where they are: at the top";
-    EXPECT_FALSE(coin->ActiveSelf());
-    EXPECT_EQ(coins, installer.BindPools().front()->MaxSize);
+    EXPECT_EQ(coins, installer.BindPools().front()->MaxSize) << "made straight into the pool, under \"Trash\"";
 }
 
 TEST(Startup, EveryTemplateTheGameSpawnsHasAPool) {
