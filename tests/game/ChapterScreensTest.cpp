@@ -172,10 +172,10 @@ TEST_F(ChapterScreens, TheChapterScreensBarReadsTheMoneyAgainstTheNextPrice) {
     const game::ChapterItem& first = Chapter(0).ChapterItems[0];
     SetProgress(0, -1, 2.5f);
     EXPECT_EQ(screen.progressText.Get()->text,
-              "2.5 / " + game::Ext::FormatWithSuffix(static_cast<float>(first.Cost)));
+              "2.50 / " + game::Ext::FormatWithSuffix(static_cast<float>(first.Cost)));
     SetProgress(0, 3, 7.0f);
     EXPECT_EQ(screen.progressText.Get()->text,
-              "7 / " + game::Ext::FormatWithSuffix(static_cast<float>(Chapter(1).Cost)));
+              "7.00 / " + game::Ext::FormatWithSuffix(static_cast<float>(Chapter(1).Cost)));
     const int last = static_cast<int>(chapters->Chapters.size()) - 1;
     SetProgress(last, static_cast<int>(Chapter(last).ChapterItems.size()) - 1, 9.0f);
     EXPECT_EQ(screen.progressText.Get()->text, "");

@@ -12,6 +12,7 @@
 #include "game/managers/MData.h"
 #include "game/managers/MGame.h"
 #include "game/managers/MPopup.h"
+#include "game/managers/particle/ResourceView.h"
 #include "game/ui/GameBoard.h"
 #include "game/ui/PurchaseProgress.h"
 
@@ -88,7 +89,7 @@ void ChapterPopup::UpdateProgress() {
     }
     if (engine::TextLabel* label = progressText.Get())
         label->text =
-            price > 0 ? Ext::FormatAmount(money) + " / " + Ext::FormatWithSuffix(static_cast<float>(price))
+            price > 0 ? ResourceView::FormatMoney(money) + " / " + Ext::FormatWithSuffix(static_cast<float>(price))
                       : "";
     marker.Get()->SetActive(bar.Value() >= 1.0f);
     chapterImage.Get()->sprite = sprites->Get(current.ChapretSprite);

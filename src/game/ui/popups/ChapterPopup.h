@@ -32,7 +32,8 @@ public:
     engine::ObjectRef<engine::Button> upgradeButton; // its click is bound by the scene
     engine::ObjectRef<engine::Button> continueButton;
     engine::ObjectRef<engine::Slider> slider;
-    engine::ObjectRef<engine::TextLabel> progressText; // the money against the next price; may be empty
+    // The money, as its counter reads, against the next price; may be empty.
+    engine::ObjectRef<engine::TextLabel> progressText;
     engine::ObjectRef<engine::Image> chapterImage;
     engine::ObjectRef<engine::Image> icon; // the next item's; its parent is hidden when a chapter is next
     engine::ObjectRef<engine::Image> iconStar;
