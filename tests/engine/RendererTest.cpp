@@ -238,3 +238,71 @@ TEST(Renderer, AScreenshotThatCannotBeWrittenIsLoggedAndFails) {
     EXPECT_FALSE(scene.renderer.SaveScreenshot("/nonexistent-folder/shot.png"));
     EXPECT_TRUE(log.ContainsSubstring("/nonexistent-folder/shot.png"));
 }
+
+namespace {
+
+// Counts the frames it was drawn in.
+class CountsDraws : public Graphic {
+public:
+    int draws = 0;
+    void Draw(Renderer&) override { ++draws; }
+};
+
+} // namespace
+
+TEST(Renderer, FollowsTheHierarchysChangesBetweenFrames) {
+    HeadlessRender scene;
+    GameObject& canvas = scene.MakeCanvas();
+    GameObject& first = scene.MakeElement(canvas, {0, 0}, {300, 300});
+    first.AddComponent<Image>().color = Color{1, 0, 0, 1};
+    GameObject& second = scene.MakeElement(canvas, {0, 0}, {300, 300});
+    second.AddComponent<Image>().color = Color{0, 0, 1, 1};
+    Vector2 center = scene.camera.WorldToScreen({0, 0});
+    EXPECT_TRUE(Near(PixelAt(*scene.Frame(), center), blue));
+
+    second.transform().SetAsFirstSibling();
+    EXPECT_TRUE(Near(PixelAt(*scene.Frame(), center), red)) << "reordered";
+    first.SetActive(false);
+    EXPECT_TRUE(Near(PixelAt(*scene.Frame(), center), blue)) << "deactivated";
+    GameObject& later = scene.MakeCanvas();
+    second.transform().SetParent(&later.transform(), true);
+    first.SetActive(true);
+    EXPECT_TRUE(Near(PixelAt(*scene.Frame(), center), blue)) << "moved to a later canvas";
+    second.GetComponent<Image>()->SetEnabled(false);
+    EXPECT_TRUE(Near(PixelAt(*scene.Frame(), center), red)) << "disabled";
+}
+
+TEST(Renderer, DrawsNothingBelowAnOpaquePictureOverTheWholeViewport) {
+    struct Case {
+        const char* name;
+        Vector2 size; // canvas pixels
+        float alpha;
+        float angle; // degrees
+        bool hides;
+    };
+    const Case cases[] = {{"whole and opaque", {1080, 1920}, 1.0f, 0.0f, true},
+                          {"larger than the viewport", {1400, 2400}, 1.0f, 0.0f, true},
+                          {"a strip left", {1080, 1900}, 1.0f, 0.0f, false},
+                          {"see-through", {1080, 1920}, 0.99f, 0.0f, false},
+                          {"turned", {3000, 3000}, 1.0f, 10.0f, false}};
+    for (const Case& c : cases) {
+        HeadlessRender scene;
+        GameObject& below = scene.MakeCanvas(0);
+        auto& counter = scene.MakeElement(below, {0, 0}, {100, 100}).AddComponent<CountsDraws>();
+        GameObject& above = scene.MakeCanvas(1);
+        GameObject& cover = scene.MakeElement(above, {0, 0}, c.size);
+        cover.transform().SetLocalRotation(Quaternion::AboutZ(c.angle));
+        auto& image = cover.AddComponent<Image>();
+        image.sprite = SolidSprite(4, 4, green, 1.0f);
+        image.color = Color{1, 1, 1, c.alpha};
+        auto& onTop = scene.MakeElement(above, {0, 0}, {100, 100}).AddComponent<CountsDraws>();
+
+        scene.Frame();
+        EXPECT_EQ(counter.draws, c.hides ? 0 : 1) << c.name;
+        EXPECT_EQ(onTop.draws, 1) << c.name;
+        if (c.hides) { // the cover itself is drawn
+            SurfacePtr frame = scene.renderer.ReadPixels();
+            EXPECT_TRUE(Near(PixelAt(*frame, scene.camera.WorldToScreen({0, 0})), green)) << c.name;
+        }
+    }
+}

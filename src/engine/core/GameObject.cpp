@@ -31,6 +31,7 @@ void GameObject::SetActive(bool value) {
         return;
     bool wasActive = ActiveInHierarchy();
     activeSelf = value;
+    owner->OnHierarchyChanged();
     if (ActiveInHierarchy() != wasActive)
         PropagateActivation(!wasActive);
 }
@@ -69,6 +70,7 @@ void GameObject::ActivateComponent(Component& component) {
     }
     if (component.enabled && !component.running && ActiveInHierarchy()) {
         component.running = true;
+        owner->OnHierarchyChanged();
         component.OnEnable();
         if (!component.started)
             owner->QueueStart(component);
@@ -79,6 +81,7 @@ void GameObject::DeactivateComponent(Component& component) {
     if (!component.running)
         return;
     component.running = false;
+    owner->OnHierarchyChanged();
     component.OnDisable();
 }
 
@@ -106,6 +109,10 @@ bool GameObject::VisitSubtree(bool includeInactive,
 GameObject* GameObject::FindChild(std::string_view path) const {
     Transform* found = ownedTransform->Find(path);
     return found ? &found->gameObject() : nullptr;
+}
+
+void GameObject::OnSiblingsReordered() {
+    owner->OnHierarchyChanged();
 }
 
 int GameObject::RootIndex() const {

@@ -94,6 +94,7 @@ private:
     bool VisitSubtree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
     int RootIndex() const;
     void SetRootIndex(int index);
+    void OnSiblingsReordered();
 
     World* owner;
     std::string name;

@@ -255,6 +255,7 @@ void World::Compact() {
 }
 
 void World::OnParentChanged(GameObject& object) {
+    OnHierarchyChanged();
     bool isRoot = object.transform().Parent() == nullptr;
     auto it = std::find(roots.begin(), roots.end(), &object);
     if (isRoot && it == roots.end())
@@ -273,6 +274,7 @@ void World::SetRootIndex(GameObject& object, int index) {
     if (it == roots.end())
         return;
     roots.erase(it);
+    OnHierarchyChanged();
     index = std::clamp(index, 0, static_cast<int>(roots.size()));
     roots.insert(roots.begin() + index, &object);
 }

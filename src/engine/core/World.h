@@ -37,6 +37,9 @@ public:
     GameObject* Find(std::string_view name) const;
     const std::vector<GameObject*>& Roots() const { return roots; }
     size_t ObjectCount() const { return objects.size(); }
+    // Changes whenever a component starts or stops running, an object is (de)activated, or objects are
+    // reparented or reordered: what walks the tree can keep its result until it changes.
+    std::uint64_t HierarchyVersion() const { return hierarchyVersion; }
 
     // Tells every running component that the app paused or resumed, or is about to quit.
     void BroadcastApplicationPause(bool paused);
@@ -66,6 +69,7 @@ private:
     void Register(Component& component);
     void QueueStart(Component& component);
     void OnParentChanged(GameObject& object);
+    void OnHierarchyChanged() { ++hierarchyVersion; }
     int RootIndex(const GameObject& object) const;
     void SetRootIndex(GameObject& object, int index);
     void DisableSubtree(GameObject& object);
@@ -80,6 +84,7 @@ private:
     // started (pool spares, objects never shown) and drops those found not to override it.
     std::array<std::vector<Hooked>, 3> hooked;
     std::uint64_t nextSequence = 0;
+    std::uint64_t hierarchyVersion = 0;
     std::vector<Component*> pendingStarts;
     std::vector<std::pair<GameObject*, std::weak_ptr<const void>>> destroyQueue;
     int dispatchDepth = 0;

@@ -44,8 +44,7 @@ struct Renderer::DrawItem {
     int sortingOrder;
     int hierarchyIndex;
     const SpriteRenderer* sprite;
-    size_t firstGraphic;
-    size_t graphicCount;
+    const std::vector<Graphic*>* graphics;
 };
 
 Renderer::Renderer(Engine& engine, SDL_Window& windowValue)
@@ -165,42 +164,17 @@ void Renderer::DrawFrame() {
     drawnFrame = owner->time().frameCount;
 }
 
-void Renderer::CollectWorld(const GameObject& object, int& index, std::vector<DrawItem>& items,
-                            std::unordered_map<const Canvas*, int>& canvasIndex) const {
-    if (!object.ActiveSelf())
-        return;
-    int mine = index++;
-    for (const auto& component : object.Components()) {
-        if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
-            if (sprite->IsActiveAndEnabled() && sprite->sprite)
-                items.push_back({sprite->sortingLayer, sprite->sortingOrder, mine, sprite, 0, 0});
-        } else if (auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
-            canvasIndex[canvas] = mine;
-        }
-    }
-    for (Transform* child : object.transform().Children())
-        CollectWorld(child->gameObject(), index, items, canvasIndex);
-}
-
 void Renderer::DrawScene() {
-    const World& world = owner->world();
+    drawOrder.Refresh(owner->world());
     std::vector<DrawItem> items;
-    std::unordered_map<const Canvas*, int> canvasIndex;
-    int index = 0;
-    for (GameObject* root : world.Roots())
-        CollectWorld(*root, index, items, canvasIndex);
-
-    std::vector<Graphic*> graphics = Canvas::GraphicsInDrawOrder(world);
-    const Canvas* current = nullptr;
-    for (size_t i = 0; i < graphics.size(); ++i) {
-        const Canvas* canvas = graphics[i]->FindCanvas();
-        if (canvas != current) {
-            current = canvas;
-            items.push_back({canvas->sortingLayer, canvas->sortingOrder, canvasIndex[canvas], nullptr, i, 0});
-        }
-        ++items.back().graphicCount;
-    }
-
+    for (const DrawOrder::WorldSprite& entry : drawOrder.Sprites())
+        if (entry.sprite->sprite)
+            items.push_back({entry.sprite->sortingLayer, entry.sprite->sortingOrder, entry.hierarchyIndex,
+                             entry.sprite, nullptr});
+    for (const DrawOrder::CanvasGraphics& entry : drawOrder.Canvases())
+        if (!entry.graphics.empty())
+            items.push_back({entry.canvas->sortingLayer, entry.canvas->sortingOrder, entry.hierarchyIndex,
+                             nullptr, &entry.graphics});
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.sortingLayer != b.sortingLayer)
             return a.sortingLayer < b.sortingLayer;
@@ -208,17 +182,34 @@ void Renderer::DrawScene() {
             return a.sortingOrder < b.sortingOrder;
         return a.hierarchyIndex < b.hierarchyIndex;
     });
+
+    // What lies below the topmost graphic that hides the whole viewport is not drawn.
+    size_t firstItem = 0;
+    size_t firstGraphic = 0;
+    bool hidden = false;
+    for (size_t item = items.size(); item-- > 0 && !hidden;) {
+        if (!items[item].graphics)
+            continue;
+        const std::vector<Graphic*>& graphics = *items[item].graphics;
+        for (size_t i = graphics.size(); i-- > 0 && !hidden;)
+            if (graphics[i]->HidesTheViewport(*this)) {
+                hidden = true;
+                firstItem = item;
+                firstGraphic = i;
+            }
+    }
     bool overlaysDrawn = false;
-    for (const DrawItem& item : items) {
-        if (!overlaysDrawn && item.sortingLayer >= overOverlaysLayer) {
+    for (size_t item = firstItem; item < items.size(); ++item) {
+        if (!overlaysDrawn && items[item].sortingLayer >= overOverlaysLayer) {
             DrawOverlays();
             overlaysDrawn = true;
         }
-        if (item.sprite) {
-            item.sprite->Draw(*this);
+        if (items[item].sprite) {
+            items[item].sprite->Draw(*this);
             continue;
         }
-        for (size_t i = item.firstGraphic; i < item.firstGraphic + item.graphicCount; ++i)
+        const std::vector<Graphic*>& graphics = *items[item].graphics;
+        for (size_t i = item == firstItem ? firstGraphic : 0; i < graphics.size(); ++i)
             graphics[i]->Draw(*this);
     }
     if (!overlaysDrawn)
@@ -233,6 +224,19 @@ void Renderer::DrawOverlays() {
     for (RenderOverlay* overlay : overlays)
         overlay->Draw(*sdl);
     SDL_RenderSetClipRect(sdl.get(), clipped ? &clip : nullptr);
+}
+
+bool Renderer::CoversViewport(const ScreenSpace& space, Rect local) const {
+    constexpr float slant = 0.001f; // of an axis's length: an upright quad's off-axis part is rounding
+    if (std::abs(space.axisX.y) > slant * space.axisX.Length() ||
+        std::abs(space.axisY.x) > slant * space.axisY.Length())
+        return false;
+    Vector2 corner = space.Map(local.Min());
+    Vector2 opposite = space.Map({local.x + local.width, local.y + local.height});
+    Rect viewport = screenInfo->Viewport();
+    return std::min(corner.x, opposite.x) <= viewport.x && std::min(corner.y, opposite.y) <= viewport.y &&
+           std::max(corner.x, opposite.x) >= viewport.x + viewport.width &&
+           std::max(corner.y, opposite.y) >= viewport.y + viewport.height;
 }
 
 ScreenSpace Renderer::ToScreen(const Transform& transform) const {

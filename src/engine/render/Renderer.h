@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/platform/SdlHandles.h"
 
 #include <filesystem>
@@ -47,7 +48,8 @@ struct ScreenSpace {
 
 // Draws a frame in the render phase: clears to the letterbox colour, then draws every world sprite and UI
 // canvas sorted by (sortingLayer, sortingOrder), ties in hierarchy order; a canvas draws its graphics in
-// `Canvas::GraphicsInDrawOrder` order at its sorting position; overlays go last. Needs the Screen, Camera and
+// hierarchy order at its sorting position (nothing below a graphic that hides the whole viewport is drawn);
+// overlays go last. Needs the Screen, Camera and
 // FontCache services. In a window it draws and presents every frame; headless it draws into a software
 // surface the size of the Screen's window, only when asked to (`RequestDraw`, a screenshot) or with
 // `drawEveryFrame`.
@@ -87,6 +89,8 @@ public:
 
     // Drawing, for the components that render (sprite renderers, UI graphics).
     ScreenSpace ToScreen(const Transform& transform) const;
+    // Whether the `local` rectangle, mapped by `space`, is upright and covers the whole viewport.
+    bool CoversViewport(const ScreenSpace& space, Rect local) const;
     // Draws the `source` pixels of `sheet` (y downward; a null sheet draws a plain rectangle) stretched over
     // the `local` rectangle, tinted with `color`.
     void DrawQuad(const ScreenSpace& space, Rect local, const std::shared_ptr<const SpriteSheet>& sheet,
@@ -103,8 +107,6 @@ private:
     void MatchScreenSize();
     void CreateHeadlessTarget();
     void ReleaseTarget();
-    void CollectWorld(const GameObject& object, int& index, std::vector<DrawItem>& items,
-                      std::unordered_map<const Canvas*, int>& canvasIndex) const;
     // The scene, with the overlays drawn before the first item of a layer at or above `overOverlaysLayer`.
     void DrawScene();
     void DrawOverlays();
@@ -124,6 +126,7 @@ private:
     std::unordered_map<const SpriteSheet*, CachedTexture> textures;
     TexturePtr whitePixel; // stretched and tinted for plain rectangles
     std::vector<RenderOverlay*> overlays;
+    DrawOrder drawOrder;
     bool software = false; // the SDL renderer draws on the CPU
     bool drawRequested = false;
     long drawnFrame = -1;

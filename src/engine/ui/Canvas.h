@@ -3,14 +3,12 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
-#include <vector>
 
 namespace engine {
 
 class Graphic;
 class RectTransform;
 class Renderer;
-class World;
 
 // Marks the root of a UI tree. Its graphics are drawn in hierarchy order at the canvas's sorting position;
 // canvases are ordered by (sortingLayer, sortingOrder), then by hierarchy order.
@@ -25,10 +23,6 @@ public:
     // Makes this object's rectangle the reference area (1080 x 1920 canvas pixels) centred on the world
     // origin at `referenceScale`.
     void FitReferenceArea();
-
-    // Every active, enabled graphic under an active canvas, in the order they are drawn (first is
-    // bottom-most).
-    static std::vector<Graphic*> GraphicsInDrawOrder(const World& world);
 };
 
 // A drawable UI element: a rectangle with a colour. Subclasses (images, text labels) draw into the rectangle.
@@ -43,6 +37,8 @@ public:
     Canvas* FindCanvas() const;
     // Draws the element into its rectangle; the renderer calls it in the canvas's draw order.
     virtual void Draw(Renderer&) {}
+    // Whether what it draws covers the whole viewport with opaque pixels (nothing below it shows).
+    virtual bool HidesTheViewport(const Renderer&) const { return false; }
 };
 
 } // namespace engine

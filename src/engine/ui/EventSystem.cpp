@@ -60,7 +60,8 @@ Graphic* EventSystem::Raycast(Vector2 screenPoint) const {
     if (!camera->screenInfo().InViewport(screenPoint))
         return nullptr; // the letterbox is no part of the game
     Vector2 world = camera->ScreenToWorld(screenPoint);
-    std::vector<Graphic*> graphics = Canvas::GraphicsInDrawOrder(engine->world());
+    drawOrder.Refresh(engine->world());
+    std::vector<Graphic*> graphics = drawOrder.GraphicsInDrawOrder();
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
         if ((*it)->raycastTarget && Contains((*it)->rectTransform().GetWorldCorners(), world))
             return *it;

@@ -2,6 +2,7 @@
 
 #include "engine/core/ObjectRef.h"
 #include "engine/math/Vector.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/ui/PointerEvents.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ class Input;
 
 // Sends the primary pointer's presses, releases, clicks and drags to UI elements. In a frame in which the
 // pointer moves, is pressed or released, right after `Input` has rolled, it finds the topmost raycast-target
-// graphic under the pointer (the last hit in `Canvas::GraphicsInDrawOrder`; in other frames only when asked)
+// graphic under the pointer (the last hit in `DrawOrder::GraphicsInDrawOrder`; in other frames only when asked)
 // and from it the nearest object up the hierarchy with an enabled handler:
 // down goes to the object pressed, up to that same object, and a click when the release is over it too.
 // A control that is not interactable still takes its events (and ignores them): it covers what lies below.
@@ -44,6 +45,7 @@ private:
     Engine* engine;
     const Input* input;
     const Camera* camera;
+    mutable DrawOrder drawOrder;
     mutable ObjectRef<Graphic> hovered;
     mutable long hoveredFrame = -1; // the frame `hovered` was found in
     ObjectRef<GameObject> pressed;

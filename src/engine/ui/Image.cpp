@@ -28,11 +28,22 @@ Rect FitAspect(Rect rect, Vector2 spriteSize, Vector2 pivot) {
 
 } // namespace
 
-void Image::Draw(Renderer& renderer) {
+Rect Image::DrawnRect() const {
     RectTransform& rectTransformValue = rectTransform();
     Rect rect = rectTransformValue.GetRect();
     if (preserveAspect && sprite && type != Type::Sliced)
         rect = FitAspect(rect, sprite.PixelSize(), rectTransformValue.Pivot());
+    return rect;
+}
+
+bool Image::HidesTheViewport(const Renderer& renderer) const {
+    if (color.a < 1.0f || (type == Type::Filled && fillAmount < 1.0f) || (sprite && !sprite.Sheet()->Opaque()))
+        return false;
+    return renderer.CoversViewport(renderer.ToScreen(transform()), DrawnRect());
+}
+
+void Image::Draw(Renderer& renderer) {
+    Rect rect = DrawnRect();
     if (type == Type::Sliced && sprite && !sprite.Border().IsZero()) {
         DrawSliced(renderer, rect);
         return;

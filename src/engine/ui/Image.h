@@ -27,8 +27,12 @@ public:
 
     void SetAnimatedColor(Color value) override { color = value; }
     void Draw(Renderer& renderer) override;
+    // A whole opaque picture (or plain rectangle) at full alpha, upright over the whole viewport.
+    bool HidesTheViewport(const Renderer& renderer) const override;
 
 private:
+    // The rectangle the picture fills, in local units.
+    Rect DrawnRect() const;
     void DrawSliced(Renderer& renderer, Rect rect) const;
 };
 
