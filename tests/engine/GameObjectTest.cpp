@@ -167,6 +167,28 @@ TEST(GameObject, AComponentDestroyedDuringAnUpdatePassIsNotCalledAgain) {
                                                  "bystander.LateUpdate"}));
 }
 
+TEST(GameObject, AStartThatDestroysAnObjectWaitingToStartLeavesItUnstarted) {
+    std::vector<std::string> journal; // outlives the engine, whose teardown still reports
+    Engine engine;
+
+    class DestroysOnStart : public Component {
+    public:
+        GameObject* victim = nullptr;
+
+    protected:
+        void Start() override { engine().world().DestroyImmediate(*victim); }
+    };
+    auto& destroyer = engine.world().CreateObject("destroyer").AddComponent<DestroysOnStart>();
+    GameObject& victim = engine.world().CreateObject("victim");
+    victim.AddComponent<Recorder>(journal, "victim");
+    engine.world().CreateObject("bystander").AddComponent<Recorder>(journal, "bystander");
+    destroyer.victim = &victim;
+    journal.clear();
+    engine.Step(0.01f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"victim.OnDisable", "victim.OnDestroy", "bystander.Start",
+                                                 "bystander.Update", "bystander.LateUpdate"}));
+}
+
 TEST(GameObject, FindsComponentsByTypeAndChildrenByName) {
     std::vector<std::string> journal; // outlives the engine, whose teardown still reports
     Engine engine;

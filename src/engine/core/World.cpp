@@ -154,20 +154,19 @@ void World::QueueStart(Component& component) {
 
 void World::RunPendingStarts() {
     ++dispatchDepth;
-    while (!pendingStarts.empty()) {
-        auto batch = std::move(pendingStarts);
-        pendingStarts.clear();
-        for (Component*& entry : batch) {
-            Component* component = entry;
-            if (!component || component->started || !component->running)
-                continue;
-            component->started = true;
-            std::weak_ptr<const void> alive = component->Lifetime();
-            component->Start();
-            if (!alive.expired() && !component->destroyed)
-                AddToHooks(*component);
-        }
+    // Walked by index and cleared at the end: a Start may queue more starts, which run in this pass, or
+    // destroy objects whose entries are still ahead, which their destruction clears.
+    for (size_t i = 0; i < pendingStarts.size(); ++i) {
+        Component* component = pendingStarts[i];
+        if (!component || component->started || !component->running)
+            continue;
+        component->started = true;
+        std::weak_ptr<const void> alive = component->Lifetime();
+        component->Start();
+        if (!alive.expired() && !component->destroyed)
+            AddToHooks(*component);
     }
+    pendingStarts.clear();
     --dispatchDepth;
 }
 
