@@ -13,5 +13,5 @@ trap 'rm -rf "$store"' EXIT
 
 /usr/bin/time -f '%M' -o "$store/peak" \
     "$game" --headless --autoplay --seed 1 --frames "$((rounds * 13000))" --data-dir "$store" >/dev/null 2>&1
-played="$("$game" --check-store --data-dir "$store" 2>/dev/null | sed -n 's/^AttemptCount=//p')"
+played="$("$game" --check-store --data-dir "$store" 2>/dev/null | sed -n 's/.*AttemptCount=\([0-9]*\).*/\1/p')"
 echo "rounds played: $played, peak resident memory: $(($(cat "$store/peak") / 1024)) MiB"
