@@ -55,6 +55,8 @@ public:
     // active object named `objectName` that handles it. A missing object or method is logged.
     void SendMessage(std::string objectName, std::string method, std::string argument);
     const Time& time() const { return clock; }
+    // Scaled seconds the frame has run past its last fixed step.
+    double SinceFixedStep() const { return fixedAccumulator; }
     void SetTimeScale(float scale) { clock.timeScale = scale < 0.0f ? 0.0f : scale; }
     void SetTargetFrameRate(int framesPerSecond) { clock.targetFrameRate = framesPerSecond; }
 

@@ -39,7 +39,6 @@ Physics2D::Physics2D(Engine& owner)
     world->SetContactListener(contacts.get());
     world->SetAllowSleeping(true);
     engine.AddPhaseHandler(FramePhase::FixedStep, [this] { FixedStep(engine.time().fixedDeltaTime); });
-    engine.AddPhaseHandler(FramePhase::Input, [this] { sinceStep += engine.time().deltaTime; });
     engine.AddPhaseHandler(FramePhase::LateUpdate, [this] { Interpolate(StepFraction()); });
     engine.AddPhaseHandler(FramePhase::EndOfFrame, [this] { EndInterpolation(); });
 }
@@ -134,7 +133,6 @@ void Physics2D::ApplySettings(Rigidbody2D& rigidbody) {
 }
 
 void Physics2D::FixedStep(float seconds) {
-    sinceStep -= seconds;
     SharedFrame frame;
     // Bodies and transforms lie apart in memory and are cold by now: fetch a few bodies ahead.
     constexpr size_t ahead = 8;
@@ -160,7 +158,7 @@ void Physics2D::FixedStep(float seconds) {
 
 float Physics2D::StepFraction() const {
     const float step = engine.time().fixedDeltaTime;
-    return step > 0.0f ? std::clamp(static_cast<float>(sinceStep / step), 0.0f, 1.0f) : 0.0f;
+    return step > 0.0f ? std::clamp(static_cast<float>(engine.SinceFixedStep() / step), 0.0f, 1.0f) : 0.0f;
 }
 
 void Physics2D::Interpolate(float fraction) {

@@ -82,7 +82,6 @@ private:
     std::unique_ptr<b2World> world;
     std::unordered_map<GameObject*, std::unique_ptr<PhysicsBody>> bodies;
     std::vector<PhysicsBody*> simulated; // in the simulation now; each knows its index
-    double sinceStep = 0.0; // scaled seconds since the last step, counted as the frame loop counts them
 };
 
 } // namespace engine
