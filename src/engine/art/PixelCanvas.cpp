@@ -168,23 +168,25 @@ void PixelCanvas::Blur(float radius) {
     int halfWidth = static_cast<int>(std::lround(radius / 3.0f));
     if (halfWidth < 1 || Empty())
         return;
-    std::vector<float> planes[4];
-    for (auto& plane : planes)
-        plane.resize(pixels.size());
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        planes[0][i] = FromByte(pixels[i].r);
-        planes[1][i] = FromByte(pixels[i].g);
-        planes[2][i] = FromByte(pixels[i].b);
-        planes[3][i] = FromByte(pixels[i].a);
-    }
-    for (auto& plane : planes)
+    // One colour plane at a time beside the alpha plane: each channel blurs on its own, and a colour is
+    // clamped to its blurred alpha.
+    std::vector<float> alpha(pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        alpha[i] = FromByte(pixels[i].a);
+    BlurPlane(alpha, width, height, halfWidth);
+    for (float& a : alpha)
+        a = Saturate(a);
+    std::vector<float> plane(pixels.size());
+    for (std::uint8_t Pixel::*channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            plane[i] = FromByte(pixels[i].*channel);
         BlurPlane(plane, width, height, halfWidth);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        float a = Saturate(planes[3][i]);
         // Rounding may leave a colour above its alpha; premultiplied colour never exceeds it.
-        pixels[i] = {ToByte(std::min(planes[0][i], a)), ToByte(std::min(planes[1][i], a)),
-                     ToByte(std::min(planes[2][i], a)), ToByte(a)};
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i].*channel = ToByte(std::min(plane[i], alpha[i]));
     }
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i].a = ToByte(alpha[i]);
 }
 
 void PixelCanvas::DropShadow(Vector2 offset, float blurRadius, Color colour) {
