@@ -1,5 +1,7 @@
 #include "app/art/ArtSet.h"
 
+#include "engine/platform/FreedMemory.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -18,6 +20,7 @@ ArtSet::ArtSet(const ArtCatalogue& catalogue, int workerCount) {
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (slots[i]->picture.inAdvance)
             inAdvance.push_back(i);
+    working = workerCount;
     for (int i = 0; i < workerCount; ++i)
         workers.emplace_back([this] { Work(); });
 }
@@ -44,6 +47,7 @@ const engine::Sprite* ArtSet::Find(const std::string& name) {
     if (slot.state.compare_exchange_strong(waiting, State::Drawing)) {
         std::lock_guard guard(askerLock);
         Draw(slot, askerFonts);
+        engine::ReturnFreedMemory();
         return &slot.sprite;
     }
     std::unique_lock guard(readyLock);
@@ -59,6 +63,9 @@ void ArtSet::Work() {
         if (slot.state.compare_exchange_strong(waiting, State::Drawing))
             Draw(slot, fonts);
     }
+    // The last worker out hands the working canvases of the pictures back to the system.
+    if (--working == 0)
+        engine::ReturnFreedMemory();
 }
 
 void ArtSet::Draw(Slot& slot, engine::FontCache& fonts) {

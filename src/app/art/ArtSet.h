@@ -54,6 +54,7 @@ private:
     std::vector<std::size_t> inAdvance; // the slots the workers draw, in order
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stopping{false};
+    std::atomic<int> working{0}; // workers not yet done
     std::mutex readyLock;
     std::condition_variable ready;
     std::mutex askerLock; // guards askerFonts: the fonts of pictures drawn on the asking thread
