@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 
 #include <algorithm>
@@ -69,11 +70,14 @@ TEST(TextLabel, KeepsItsRenderedTextUntilTheTextOrAPropertyChanges) {
 
     text.scene.Frame();
     EXPECT_EQ(text.label.RenderedText(), first) << "nothing changed";
-    text.label.color = Color{1, 0, 0, 0.5f};
+    text.label.color = Color::White().WithAlpha(0.5f);
     text.label.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
     text.scene.Frame();
     EXPECT_EQ(text.label.RenderedText(), first)
-        << "colour and the label's own scale only change how it is drawn";
+        << "the colour's alpha and the label's own scale only change how it is drawn";
+    text.label.color = Color{1, 0, 0, 0.5f};
+    text.scene.Frame();
+    EXPECT_NE(text.label.RenderedText(), first) << "the text is rendered in its colour";
 
     text.label.text = "Coins";
     text.scene.Frame();
@@ -158,4 +162,38 @@ TEST(TextLabel, DrawsItsOutlineAndShadowInTheirColours) {
     SurfacePtr decorated = text.scene.Frame();
     EXPECT_GT(CountPixels(*decorated, 0, 0, 432, 768, isRed), 50);
     EXPECT_GT(CountPixels(*decorated, 0, 0, 432, 768, isBlue), 50);
+}
+
+// The text and its outline are rendered in their colours: what they draw must be what a white text tinted
+// with those colours drew, covered pixels in the text's colour, the outline's blended at its alpha, both
+// faded by the label's alpha, and the same with a shadow sharing the outline's pixels.
+TEST(TextLabel, DrawsTheColoursItIsRenderedInAsATintedWhiteTextWould) {
+    const Color back{0.2f, 0.4f, 0.2f, 1.0f};
+    const Color ink{0.9f, 0.3f, 0.1f, 1.0f};
+    const Color ring{0.1f, 0.5f, 0.9f, 0.5f};
+    struct {
+        const char* name;
+        float alpha;
+        bool shadowed;
+    } cases[] = {{"opaque", 1.0f, false}, {"fading", 0.5f, false}, {"with a shadow", 1.0f, true}};
+    for (const auto& label : cases) {
+        SCOPED_TRACE(label.name);
+        LabelScene text;
+        text.scene.MakeElement(text.scene.MakeCanvas(-1), {0, 0}, {1080, 1920}).AddComponent<Image>().color =
+            back;
+        text.label.color = ink.WithAlpha(label.alpha);
+        text.label.outline = TextOutline{ring, 10.0f};
+        if (label.shadowed)
+            text.label.shadow = TextShadow{Color::Black(), {0.0f, -150.0f}};
+        SurfacePtr frame = text.scene.Frame();
+        // The text lies over its outline, which is the glyphs grown.
+        const Color ringed = Color::Lerp(back, ring, ring.a * label.alpha);
+        const SDL_Color inked = ToSdlColor(Color::Lerp(ringed, ink, label.alpha));
+        EXPECT_GT(CountPixels(*frame, rectLeft, rectTop, rectRight, rectBottom,
+                              [&](SDL_Color c) { return Near(c, inked); }),
+                  150);
+        EXPECT_GT(CountPixels(*frame, rectLeft, rectTop, rectRight, rectBottom,
+                              [&](SDL_Color c) { return Near(c, ToSdlColor(ringed)); }),
+                  100);
+    }
 }

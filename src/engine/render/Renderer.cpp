@@ -22,13 +22,6 @@ namespace {
 // Quads turned less than this draw as upright: the angle of an unrotated quad comes out a hair off zero.
 constexpr double uprightDegrees = 0.01;
 
-SDL_Color ToSdl(Color color) {
-    auto channel = [](float value) {
-        return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-    };
-    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-}
-
 template <typename T> T& RequiredService(Engine& engine) {
     T* service = engine.TryService<T>();
     assert(service &&
@@ -37,6 +30,13 @@ template <typename T> T& RequiredService(Engine& engine) {
 }
 
 } // namespace
+
+SDL_Color ToSdlColor(Color color) {
+    auto channel = [](float value) {
+        return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
 
 // One entry of the frame's draw order: a world sprite, or the graphics of one canvas.
 struct Renderer::DrawItem {
@@ -150,7 +150,7 @@ void Renderer::DrawFrame() {
 
     SDL_Renderer* renderer = sdl.get();
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_Color clear = ToSdl(letterboxColor);
+    SDL_Color clear = ToSdlColor(letterboxColor);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
 
@@ -303,7 +303,7 @@ void Renderer::DrawQuad(const ScreenSpace& space, Rect local, const std::shared_
         if (pixels.w <= 0 || pixels.h <= 0)
             return;
     }
-    SDL_Color tint = ToSdl(color);
+    SDL_Color tint = ToSdlColor(color);
     bool opaque = tint.a == 255 && (!sheet || sheet->Opaque());
     // A quad drawn square to the screen takes the plain copy, far cheaper in software than the rotated one.
     bool upright = !mirrored && std::abs(angle) < uprightDegrees;

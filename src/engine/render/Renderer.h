@@ -46,6 +46,9 @@ struct ScreenSpace {
     float Scale() const { return axisY.Length(); }
 };
 
+// A colour as the renderer tints with it: 8 bits a channel, rounded.
+SDL_Color ToSdlColor(Color color);
+
 // Draws a frame in the render phase: clears to the letterbox colour, then draws every world sprite and UI
 // canvas sorted by (sortingLayer, sortingOrder), ties in hierarchy order; a canvas draws its graphics in
 // hierarchy order at its sorting position (nothing below a graphic that hides the whole viewport is drawn);

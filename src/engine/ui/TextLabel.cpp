@@ -9,6 +9,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace engine {
@@ -25,6 +26,29 @@ int WrappedAlign(HorizontalAlignment alignment) {
         break;
     }
     return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+// A colour as a sheet holds it, 8 bits a channel.
+Color Quantized(Color color) {
+    SDL_Color bytes = ToSdlColor(color);
+    return {bytes.r / 255.0f, bytes.g / 255.0f, bytes.b / 255.0f, bytes.a / 255.0f};
+}
+
+// Gives a text rendered in opaque white the colour `tone`, its alpha scaled by the tone's: the pixels a copy
+// tinted with `tone` would draw.
+void Colorize(SDL_Surface& surface, Color tone) {
+    assert(surface.format->BytesPerPixel == 4 && "TextLabel: blended text comes in 32-bit pixels");
+    const SDL_PixelFormat& format = *surface.format;
+    const SDL_Color bytes = ToSdlColor(tone);
+    const Uint32 rgb = (Uint32{bytes.r} << format.Rshift) | (Uint32{bytes.g} << format.Gshift) |
+                       (Uint32{bytes.b} << format.Bshift);
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            const Uint32 alpha = (row[x] & format.Amask) >> format.Ashift;
+            row[x] = rgb | ((alpha * bytes.a / 255u) << format.Ashift);
+        }
+    }
 }
 
 } // namespace
@@ -49,6 +73,10 @@ TextLabel::RenderKey TextLabel::MakeKey(const Renderer& renderer, Rect rect) con
         key.boxHeight = static_cast<int>(std::lround(rect.height * key.rasterScale));
     if (outline)
         key.outlineWidth = std::max(1, static_cast<int>(std::lround(outline->width * key.rasterScale)));
+    // The shadow copies the outline, else the text, in its own colour: the sheet it copies stays white.
+    key.textColor = shadow && !outline ? Color::White() : Quantized(color.WithAlpha(1.0f));
+    if (outline)
+        key.outlineColor = shadow ? Color::White() : Quantized(outline->color);
     return key;
 }
 
@@ -113,9 +141,14 @@ void TextLabel::Rebuild(FontCache& fonts, const RenderKey& key) {
                        gameObject().Name(), TTF_GetError());
         return;
     }
+    if (key.textColor != Color::White())
+        Colorize(*surface, key.textColor);
     if (key.outlineWidth > 0) {
-        if (SurfacePtr outlined = render(size, key.outlineWidth))
+        if (SurfacePtr outlined = render(size, key.outlineWidth)) {
+            if (key.outlineColor != Color::White())
+                Colorize(*outlined, key.outlineColor);
             renderedOutline = std::make_shared<const SpriteSheet>(std::move(outlined));
+        }
     }
     renderedSize = {surface->w / key.rasterScale, surface->h / key.rasterScale};
     rendered = std::make_shared<const SpriteSheet>(std::move(surface));
@@ -155,9 +188,14 @@ void TextLabel::Draw(Renderer& renderer) {
         draw(renderedOutline ? renderedOutline : rendered, shadowed,
              shadow->color.WithAlpha(shadow->color.a * color.a));
     }
+    // A sheet rendered in its colour is only faded; a white one takes the whole colour.
+    auto tint = [&](Color renderedIn, Color wanted) {
+        return renderedIn == Color::White() ? wanted : Color::White().WithAlpha(color.a);
+    };
     if (renderedOutline && outline)
-        draw(renderedOutline, outlined, outline->color.WithAlpha(outline->color.a * color.a));
-    draw(rendered, block, color);
+        draw(renderedOutline, outlined,
+             tint(renderedKey.outlineColor, outline->color.WithAlpha(outline->color.a * color.a)));
+    draw(rendered, block, tint(renderedKey.textColor, color));
 }
 
 } // namespace engine

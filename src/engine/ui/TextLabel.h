@@ -29,8 +29,9 @@ struct TextShadow {
 
 // A UI text: UTF-8, one face at a pixel size (local units, canvas pixels), aligned in the rectangle,
 // optionally wrapped at its width and shrunk to fit it. The text is rendered once into a sheet at the size
-// the canvas shows on screen and kept until the text or a property that changes its pixels changes; the
-// colour only tints it.
+// the canvas shows on screen, in its colour (and the outline in the outline's), and kept until the text or a
+// property that changes its pixels changes; the colour's alpha only fades it. Drawn untinted, the sheets take
+// the software renderer's plain copy, several times cheaper than a tinted one.
 class TextLabel : public Graphic, public ColorTarget {
 public:
     std::string text;
@@ -49,7 +50,8 @@ public:
     void SetAnimatedColor(Color value) override { color = value; }
     void Draw(Renderer& renderer) override;
 
-    // The rendered text as last drawn (white, tinted when drawn), or null; a new sheet after every rebuild.
+    // The rendered text as last drawn, or null; a new sheet after every rebuild. In the label's colour, or white
+    // when a shadow without an outline shares it (tinted when drawn).
     const std::shared_ptr<const SpriteSheet>& RenderedText() const { return rendered; }
     // The size the rendered text takes, in local units.
     Vector2 RenderedSize() const { return renderedSize; }
@@ -68,6 +70,10 @@ private:
         int boxHeight = 0;        // raster pixels of the rectangle, when fitting
         int outlineWidth = 0;     // raster pixels
         float rasterScale = 0.0f; // raster pixels per local unit
+        // What the text and the outline are rendered in, 8 bits a channel; white for a sheet the shadow
+        // shares, which is tinted when drawn.
+        Color textColor;
+        Color outlineColor;
 
         bool operator==(const RenderKey&) const = default;
     };
