@@ -5,6 +5,8 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,8 +36,8 @@ TEST(ArtSet, EveryPictureIsDrawnOnceWhateverThreadsAskForItAndCarriesItsSizeAndB
         for (int thread = 0; thread < 4; ++thread)
             askers.emplace_back([&art] {
                 for (int i = pictureCount - 1; i >= 0; --i) {
-                    const engine::Sprite* sprite = art.Find("Picture" + std::to_string(i));
-                    ASSERT_NE(sprite, nullptr);
+                    std::optional<engine::Sprite> sprite = art.Find("Picture" + std::to_string(i));
+                    ASSERT_TRUE(sprite);
                     EXPECT_EQ(sprite->PixelRect().w, i + 1);
                     EXPECT_EQ(sprite->Border().bottom, 2.0f); // the canvas's y runs downward
                     EXPECT_EQ(sprite->Border().top, 1.0f);
@@ -51,10 +53,10 @@ TEST(ArtSet, EveryPictureIsDrawnOnceWhateverThreadsAskForItAndCarriesItsSizeAndB
 TEST(ArtSet, APictureAskedForIsReadyAtOnceAndAnUnknownNameFindsNothing) {
     CountingCatalogue counted;
     app::ArtSet art(counted.catalogue, 1);
-    const engine::Sprite* last = art.Find("Picture" + std::to_string(pictureCount - 1));
-    ASSERT_NE(last, nullptr);
+    std::optional<engine::Sprite> last = art.Find("Picture" + std::to_string(pictureCount - 1));
+    ASSERT_TRUE(last);
     EXPECT_TRUE(*last);
-    EXPECT_EQ(art.Find("NoSuchPicture"), nullptr);
+    EXPECT_FALSE(art.Find("NoSuchPicture"));
     EXPECT_TRUE(art.Contains("Picture0"));
     EXPECT_FALSE(art.Contains("NoSuchPicture"));
 }
@@ -69,13 +71,42 @@ TEST(ArtSet, PicturesAfterTheFirstNeededOnesAreDrawnOnlyWhenAskedFor) {
         return engine::PixelCanvas(3, 3);
     });
     app::ArtSet art(catalogue, 2);
-    ASSERT_NE(art.Find("Early"), nullptr);
+    ASSERT_TRUE(art.Find("Early"));
     std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the workers are done with the early one
     EXPECT_EQ(draws, 0);
-    const engine::Sprite* late = art.Find("Late");
-    ASSERT_NE(late, nullptr);
+    std::optional<engine::Sprite> late = art.Find("Late");
+    ASSERT_TRUE(late);
     EXPECT_EQ(late->PixelRect().w, 3);
     EXPECT_EQ(draws, 1);
+}
+
+TEST(ArtSet, APictureDrawnOnDemandIsSharedWhileUsedAndFreedAndDrawnAgainOnceNothingUsesIt) {
+    std::atomic<int> draws = 0;
+    app::ArtCatalogue catalogue;
+    catalogue.Add("Early", [](engine::FontCache&) { return engine::PixelCanvas(2, 2); });
+    catalogue.DrawTheRestWhenFirstNeeded();
+    catalogue.AddSliced("Late", [&draws](engine::FontCache&) {
+        ++draws;
+        return app::SlicedCanvas{engine::PixelCanvas(5, 4), {1, 0, 2, 0}};
+    });
+    app::ArtSet art(catalogue, 1);
+    std::optional<engine::Sprite> held = art.Find("Late");
+    ASSERT_TRUE(held);
+    std::optional<engine::Sprite> again = art.Find("Late");
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(*again == *held) << "the same pixels while something holds them";
+    EXPECT_EQ(draws, 1);
+
+    std::weak_ptr<const engine::SpriteSheet> pixels = held->Sheet();
+    held.reset();
+    again.reset();
+    EXPECT_TRUE(pixels.expired()) << "the set keeps no picture drawn on demand";
+    std::optional<engine::Sprite> redrawn = art.Find("Late");
+    ASSERT_TRUE(redrawn);
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(redrawn->PixelRect().w, 5);
+    EXPECT_EQ(redrawn->Border().left, 1.0f);
+    EXPECT_EQ(redrawn->Border().right, 2.0f);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ protected:
     const game::Chapter& Chapter(int index) const {
         return chapters->Chapters[static_cast<std::size_t>(index)];
     }
-    const engine::Sprite& Art(const std::string& name) {
+    engine::Sprite Art(const std::string& name) {
         return game.Engine().Service<app::SpriteLibrary>().Get(name);
     }
     void SetProgress(int chapter, int item, float money) {

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -668,6 +669,25 @@ TEST_F(GameBoardTest, TheBoardTakesTheLookOfTheOpenChapterAndItemAndAChapterChan
     Data().OpenChapterItem.SetValue(0);
     ASSERT_EQ(Board()->animationContent.Get()->ChildCount(), 1);
     EXPECT_EQ(backAnimation(), "Chapter2Back1");
+}
+
+TEST_F(GameBoardTest, AChapterLeftFreesItsBackgroundAndBoxWhileTheOpenChaptersStayDrawn) {
+    StartBoard();
+    Data().OpenChapter.SetValue(1);
+    Data().OpenChapterItem.SetValue(0); // the chapter's first animation becomes a spare
+    game.RunSeconds(0.5f);
+    const auto& art = game.Engine().Service<app::SpriteLibrary>();
+    std::weak_ptr<const engine::SpriteSheet> leftBackground = art.Get("Background1").Sheet();
+    std::weak_ptr<const engine::SpriteSheet> leftBox = art.Get("Box1").Sheet();
+    ASSERT_FALSE(leftBackground.expired());
+
+    Data().OpenChapter.SetValue(2);
+    game.RunSeconds(0.5f);
+    EXPECT_TRUE(leftBackground.expired());
+    EXPECT_TRUE(leftBox.expired());
+    std::weak_ptr<const engine::SpriteSheet> openBox = art.Get("Box2").Sheet();
+    EXPECT_FALSE(openBox.expired()) << "the board holds the open chapter's box";
+    EXPECT_TRUE(Board()->boxImage.Get()->sprite == art.Get("Box2"));
 }
 
 TEST_F(GameBoardTest, AHeapOfItemsComesToRestWithoutTrembling) {

@@ -36,23 +36,42 @@ int ArtSet::WorkersForThisMachine() {
     return std::clamp(cores - 1, 1, 4);
 }
 
-const engine::Sprite* ArtSet::Find(const std::string& name) {
+std::optional<engine::Sprite> ArtSet::Find(const std::string& name) {
     auto found = byName.find(name);
     if (found == byName.end())
-        return nullptr;
+        return std::nullopt;
     Slot& slot = *found->second;
+    if (!slot.picture.inAdvance)
+        return FindOnDemand(slot);
     if (slot.state.load(std::memory_order_acquire) == State::Ready)
-        return &slot.sprite;
+        return slot.sprite;
     State waiting = State::Waiting;
     if (slot.state.compare_exchange_strong(waiting, State::Drawing)) {
-        std::lock_guard guard(askerLock);
-        Draw(slot, askerFonts);
+        engine::Sprite sprite;
+        {
+            std::lock_guard guard(askerLock);
+            sprite = DrawSprite(slot.picture, askerFonts);
+        }
         engine::ReturnFreedMemory();
-        return &slot.sprite;
+        Publish(slot, std::move(sprite));
+        return slot.sprite;
     }
     std::unique_lock guard(readyLock);
     ready.wait(guard, [&] { return slot.state.load(std::memory_order_acquire) == State::Ready; });
-    return &slot.sprite;
+    return slot.sprite;
+}
+
+engine::Sprite ArtSet::FindOnDemand(Slot& slot) {
+    std::lock_guard guard(askerLock);
+    if (std::shared_ptr<const engine::SpriteSheet> sheet = slot.onDemand.lock()) {
+        const SDL_Rect whole{0, 0, sheet->Width(), sheet->Height()};
+        return engine::Sprite(std::move(sheet), whole).WithBorder(slot.onDemandBorder);
+    }
+    engine::Sprite sprite = DrawSprite(slot.picture, askerFonts);
+    slot.onDemand = sprite.Sheet();
+    slot.onDemandBorder = sprite.Border();
+    engine::ReturnFreedMemory();
+    return sprite;
 }
 
 void ArtSet::Work() {
@@ -61,22 +80,22 @@ void ArtSet::Work() {
         Slot& slot = *slots[inAdvance[index]];
         State waiting = State::Waiting;
         if (slot.state.compare_exchange_strong(waiting, State::Drawing))
-            Draw(slot, fonts);
+            Publish(slot, DrawSprite(slot.picture, fonts));
     }
     // The last worker out hands the working canvases of the pictures back to the system.
     if (--working == 0)
         engine::ReturnFreedMemory();
 }
 
-void ArtSet::Draw(Slot& slot, engine::FontCache& fonts) {
-    engine::Sprite sprite;
-    {
-        SlicedCanvas drawn = slot.picture.draw(fonts);
-        const SliceInsets& inset = drawn.slice;
-        engine::SpriteBorder border{static_cast<float>(inset.left), static_cast<float>(inset.bottom),
-                                    static_cast<float>(inset.right), static_cast<float>(inset.top)};
-        sprite = engine::Sprite::FromSurface(drawn.canvas.ToSurface()).WithBorder(border);
-    } // the canvas is freed here, before the next picture is drawn
+engine::Sprite ArtSet::DrawSprite(const ArtPicture& picture, engine::FontCache& fonts) {
+    SlicedCanvas drawn = picture.draw(fonts);
+    const SliceInsets& inset = drawn.slice;
+    engine::SpriteBorder border{static_cast<float>(inset.left), static_cast<float>(inset.bottom),
+                                static_cast<float>(inset.right), static_cast<float>(inset.top)};
+    return engine::Sprite::FromSurface(drawn.canvas.ToSurface()).WithBorder(border);
+} // the canvas is freed here, before the next picture is drawn
+
+void ArtSet::Publish(Slot& slot, engine::Sprite sprite) {
     std::lock_guard guard(readyLock);
     slot.sprite = std::move(sprite);
     slot.state.store(State::Ready, std::memory_order_release);

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -19,7 +20,8 @@ namespace app {
 // the moment the set is made (those the catalogue draws in advance; the others when first asked for). Each
 // picture becomes its sprite's surface as soon as it is drawn and its canvas is freed. A picture asked for
 // before a worker reached it is drawn at once on the asking thread; one that a worker is drawing is waited
-// for.
+// for. A picture drawn on demand is not kept by the set: its pixels are freed when nothing uses it any
+// longer, and it is drawn again when asked for next.
 class ArtSet {
 public:
     // `workers` threads, at least one. The names of the catalogue must be unique.
@@ -29,8 +31,8 @@ public:
     ArtSet(const ArtSet&) = delete;
     ArtSet& operator=(const ArtSet&) = delete;
 
-    // The sprite of that name, drawn by the time it returns; null for a name not in the catalogue.
-    const engine::Sprite* Find(const std::string& name);
+    // The sprite of that name, drawn by the time it returns; nothing for a name not in the catalogue.
+    std::optional<engine::Sprite> Find(const std::string& name);
     bool Contains(const std::string& name) const { return byName.count(name) > 0; }
 
     // Worker threads for a set made on this machine: all cores but the one the game runs on, at most four
@@ -42,12 +44,17 @@ private:
     struct Slot {
         ArtPicture picture;
         std::atomic<State> state{State::Waiting};
-        engine::Sprite sprite; // set once, before the state turns Ready
+        engine::Sprite sprite; // drawn in advance: set once, before the state turns Ready
+        // drawn on demand: the pixels while something uses them (guarded by askerLock)
+        std::weak_ptr<const engine::SpriteSheet> onDemand;
+        engine::SpriteBorder onDemandBorder;
     };
 
+    engine::Sprite FindOnDemand(Slot& slot);
     void Work();
-    // Draws the slot this thread has claimed and publishes its sprite.
-    void Draw(Slot& slot, engine::FontCache& fonts);
+    static engine::Sprite DrawSprite(const ArtPicture& picture, engine::FontCache& fonts);
+    // Makes the sprite of a slot this thread has claimed the slot's for good.
+    void Publish(Slot& slot, engine::Sprite sprite);
 
     std::vector<std::unique_ptr<Slot>> slots;
     std::unordered_map<std::string, Slot*> byName;
@@ -57,7 +64,7 @@ private:
     std::atomic<int> working{0}; // workers not yet done
     std::mutex readyLock;
     std::condition_variable ready;
-    std::mutex askerLock; // guards askerFonts: the fonts of pictures drawn on the asking thread
+    std::mutex askerLock; // guards askerFonts, the fonts of pictures drawn on the asking thread, and onDemand
     engine::FontCache askerFonts;
     std::vector<std::thread> workers;
 };

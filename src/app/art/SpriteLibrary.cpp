@@ -17,12 +17,11 @@ ArtSet& SharedArt() {
 
 SpriteLibrary::SpriteLibrary() : art(&SharedArt()) {}
 
-const engine::Sprite& SpriteLibrary::Get(const std::string& name) const {
-    static const engine::Sprite empty;
-    if (const engine::Sprite* sprite = art->Find(name))
-        return *sprite;
+engine::Sprite SpriteLibrary::Get(const std::string& name) const {
+    if (std::optional<engine::Sprite> sprite = art->Find(name))
+        return *std::move(sprite);
     engine::Log::Error("[SpriteLibrary]: no picture named \"{}\"", name);
-    return empty;
+    return {};
 }
 
 bool SpriteLibrary::Contains(const std::string& name) const {

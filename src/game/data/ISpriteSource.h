@@ -12,7 +12,7 @@ class ISpriteSource {
 public:
     virtual ~ISpriteSource() = default;
     // The sprite of that name; an unknown name is logged and gives an empty sprite, which draws nothing.
-    virtual const engine::Sprite& Get(const std::string& name) const = 0;
+    virtual engine::Sprite Get(const std::string& name) const = 0;
 };
 
 } // namespace game

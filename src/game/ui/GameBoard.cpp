@@ -320,6 +320,9 @@ void GameBoard::ApplyChapterLook() {
         return;
     if (backAnimation)
         pool->Despawn(*backAnimation);
+    if (lookedChapter && lookedChapter != chapter)
+        ClearBackAnimations(*lookedChapter);
+    lookedChapter = chapter;
     const ChapterItem* item = OpenChapterItem(*chapter);
     backAnimation =
         &pool->Spawn(item ? item->BackAnimationName : chapter->BackAnimationName, animationContent.Get());
@@ -327,6 +330,13 @@ void GameBoard::ApplyChapterLook() {
     backAnimation->SetLocalPosition({0.0f, 0.0f, 0.0f});
     backImage.Get()->color = chapter->BackColor;
     boxImage.Get()->sprite = sprites->Get(chapter->BoxSprite);
+}
+
+void GameBoard::ClearBackAnimations(const Chapter& chapter) {
+    // A chapter left is not shown again; its spare animations would keep its large background drawn.
+    pool->Clear(chapter.BackAnimationName);
+    for (const ChapterItem& item : chapter.ChapterItems)
+        pool->Clear(item.BackAnimationName);
 }
 
 void GameBoard::PlayMergeEffect(MoneyTrigger& item) {

@@ -115,6 +115,8 @@ private:
     void LoadLevel();
     void ClearBoard();
     void ApplyChapterLook();
+    // Destroys the spares of the chapter's background animations.
+    void ClearBackAnimations(const Chapter& chapter);
     void PlayMergeEffect(MoneyTrigger& item);
     void ShowCombo(engine::Vector2 position);
 
@@ -134,6 +136,7 @@ private:
 
     std::vector<engine::Transform*> trajectoryPoints;
     engine::Transform* backAnimation = nullptr;
+    const Chapter* lookedChapter = nullptr; // the chapter whose look the board shows
     MoneyTrigger* nextCoin = nullptr;
     engine::ReactiveProperty<int> combo{0};
     std::vector<MoneyTrigger*> moneyTriggers;

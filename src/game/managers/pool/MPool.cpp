@@ -31,6 +31,10 @@ void MPool::Despawn(engine::Transform& instance) {
     instance.SetParent(&trash, true);
 }
 
+void MPool::Clear(const std::string& name) {
+    spawnPool.Clear(name);
+}
+
 engine::Task<void> MPool::PreloadAsync(engine::Progress progress) {
     int allPreloadItemCount = 0;
     for (const auto& declaration : spawnPool.BindPools())

@@ -34,6 +34,9 @@ public:
     // Gives the instance back and moves it under "Trash", keeping its world position. An instance that is not
     // handed out raises engine::Error.
     void Despawn(engine::Transform& instance);
+    // Destroys the spares of the pool of `name`, for a template not needed for a long while; an undeclared
+    // name raises engine::Error.
+    void Clear(const std::string& name);
 
     // Makes MaxSize instances of every preloaded declaration of the list as inactive spares (never drawn nor
     // simulated), at most 10 a frame, reporting the fraction made after each.

@@ -196,6 +196,10 @@ void SpawnPoolInstaller::Preload(const std::string& name) {
     PoolOf(name).Prewarm();
 }
 
+void SpawnPoolInstaller::Clear(const std::string& name) {
+    PoolOf(name).Clear();
+}
+
 engine::Transform& SpawnPoolInstaller::Spawn(const std::string& name, engine::Vector3 position,
                                              engine::Vector3 scale, engine::Quaternion rotation,
                                              engine::Transform* parent) {

@@ -60,6 +60,8 @@ public:
     // Makes one new instance of the pool of `name` and keeps it as a spare, inactive and never handed out; an
     // undeclared name raises engine::Error.
     void Preload(const std::string& name);
+    // Destroys the spares of the pool of `name`; an undeclared name raises engine::Error.
+    void Clear(const std::string& name);
     // Gives back every instance handed out, the latest first; they stay where they are.
     void DespawnAll();
 
