@@ -75,14 +75,16 @@ engine::Sprite ArtSet::FindOnDemand(Slot& slot) {
 }
 
 void ArtSet::Work() {
-    engine::FontCache fonts;
-    for (std::size_t index = next++; index < inAdvance.size() && !stopping; index = next++) {
-        Slot& slot = *slots[inAdvance[index]];
-        State waiting = State::Waiting;
-        if (slot.state.compare_exchange_strong(waiting, State::Drawing))
-            Publish(slot, DrawSprite(slot.picture, fonts));
-    }
-    // The last worker out hands the working canvases of the pictures back to the system.
+    {
+        engine::FontCache fonts;
+        for (std::size_t index = next++; index < inAdvance.size() && !stopping; index = next++) {
+            Slot& slot = *slots[inAdvance[index]];
+            State waiting = State::Waiting;
+            if (slot.state.compare_exchange_strong(waiting, State::Drawing))
+                Publish(slot, DrawSprite(slot.picture, fonts));
+        }
+    } // the fonts are closed here
+    // The last worker out hands the working canvases and fonts of all of them back to the system.
     if (--working == 0)
         engine::ReturnFreedMemory();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Error.h"
 #include "engine/log/Log.h"
+#include "engine/platform/FreedMemory.h"
 
 namespace engine {
 
@@ -24,6 +25,8 @@ void SceneManager::LoadScene(const std::string& name) {
     activeScene = name;
     Log::Info("[SceneManager]: loading scene \"{}\"", name);
     builder(*owner);
+    // What the last scene and the loading of this one freed goes back to the system.
+    ReturnFreedMemory();
     Log::Info("[SceneManager]: scene \"{}\" built", name);
 }
 
