@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -137,6 +138,43 @@ TEST(GameObject, UpdatesRunInTheOrderComponentsWereAddedWhenEverTheyStarted) {
     EXPECT_EQ(journal, (std::vector<std::string>{"late.OnDisable", "early.Update", "early.LateUpdate",
                                                  "late.OnEnable", "late.Update", "early.Update",
                                                  "late.LateUpdate", "early.LateUpdate"}));
+}
+
+TEST(GameObject, AComponentWithItsUpdateTurnedOffIsPassedOverUntilTurnedOnAgainInItsPlace) {
+    std::vector<std::string> journal; // outlives the engine, whose teardown still reports
+    Engine engine;
+
+    class Idler : public Recorder {
+    public:
+        using Recorder::Recorder;
+        void Updating(bool value) { SetUpdating(value); }
+    };
+    class Waker : public Component {
+    public:
+        Idler* sleeper = nullptr;
+
+    protected:
+        void Update() override {
+            if (sleeper)
+                std::exchange(sleeper, nullptr)->Updating(true);
+        }
+    };
+    auto& waker = engine.world().CreateObject("waker").AddComponent<Waker>();
+    auto& idler = engine.world().CreateObject("idler").AddComponent<Idler>(journal, "idler");
+    idler.Updating(false); // before its first frame
+    engine.world().CreateObject("after").AddComponent<Recorder>(journal, "after");
+    engine.Step(0.01f);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "idler.Update"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "idler.LateUpdate"), 1) << "only Update is off";
+
+    journal.clear();
+    waker.sleeper = &idler; // turned on by a component that updates before it
+    engine.Step(0.01f);
+    idler.Updating(false);
+    engine.Step(0.01f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"idler.Update", "after.Update", "idler.LateUpdate",
+                                                 "after.LateUpdate", "after.Update", "idler.LateUpdate",
+                                                 "after.LateUpdate"}));
 }
 
 TEST(GameObject, AComponentDestroyedDuringAnUpdatePassIsNotCalledAgain) {

@@ -57,6 +57,9 @@ protected:
     virtual void FixedUpdate() { unusedHooks |= fixedUpdateBit; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Update runs while this is on (the default). A component that is often idle turns it off meanwhile:
+    // the frame's update pass then passes it over without touching it.
+    void SetUpdating(bool value);
 
 private:
     friend class GameObject;
@@ -69,6 +72,7 @@ private:
     GameObject* owner = nullptr;
     std::uint64_t sequence = 0; // place in the order components were added to the world
     unsigned char unusedHooks = 0;
+    bool updating = true;
     bool enabled = true;
     bool awoken = false;
     bool started = false;

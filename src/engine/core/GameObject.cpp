@@ -147,6 +147,13 @@ void Component::SetEnabled(bool value) {
         owner->DeactivateComponent(*this);
 }
 
+void Component::SetUpdating(bool value) {
+    if (value == updating)
+        return;
+    updating = value;
+    owner->world().OnUpdatingChanged(*this);
+}
+
 bool Component::OnMessage(const std::string&, const std::string&) {
     return false;
 }

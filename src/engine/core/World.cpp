@@ -129,23 +129,30 @@ void World::AddToHooks(Component& component) {
                                    [](std::uint64_t sequence, const Hooked& entry) {
                                        return sequence < entry.sequence;
                                    });
-        list.insert(at, {component.sequence, &component});
+        list.insert(at, {component.sequence, &component, hook == Hook::Update && !component.updating});
     }
+}
+
+World::Hooked* World::Entry(Hook hook, const Component& component) {
+    auto& list = hooked[static_cast<size_t>(hook)];
+    auto at = std::lower_bound(list.begin(), list.end(), component.sequence,
+                               [](const Hooked& entry, std::uint64_t sequence) { return entry.sequence < sequence; });
+    return at != list.end() && at->component == &component ? &*at : nullptr;
 }
 
 void World::RemoveFromHooks(const Component& component) {
     if (!component.started)
         return;
-    for (auto& list : hooked) {
-        auto at = std::lower_bound(list.begin(), list.end(), component.sequence,
-                                   [](const Hooked& entry, std::uint64_t sequence) {
-                                       return entry.sequence < sequence;
-                                   });
-        if (at != list.end() && at->component == &component) {
-            at->component = nullptr;
+    for (Hook hook : {Hook::Update, Hook::LateUpdate, Hook::FixedUpdate})
+        if (Hooked* entry = Entry(hook, component)) {
+            entry->component = nullptr;
             ++removedHooked;
         }
-    }
+}
+
+void World::OnUpdatingChanged(const Component& component) {
+    if (Hooked* entry = component.started ? Entry(Hook::Update, component) : nullptr)
+        entry->idle = !component.updating;
 }
 
 void World::QueueStart(Component& component) {
@@ -177,7 +184,7 @@ void World::Dispatch(Hook hook) {
     size_t count = list.size(); // components started during the pass wait for the next frame
     for (size_t i = 0; i < count; ++i) {
         Component* component = list[i].component;
-        if (!component || !component->running)
+        if (!component || list[i].idle || !component->running)
             continue;
         switch (hook) {
         case Hook::Update:

@@ -52,6 +52,7 @@ public:
     void FlushDestroyQueue();
 
 private:
+    friend class Component;
     friend class GameObject;
 
     enum class Hook { Update, LateUpdate, FixedUpdate };
@@ -60,12 +61,15 @@ private:
     struct Hooked {
         std::uint64_t sequence;
         Component* component;
+        bool idle = false; // its Update is turned off: the pass skips it
     };
     static unsigned char UnusedBit(Hook hook);
     void Dispatch(Hook hook);
     void Broadcast(const std::function<void(Component&)>& hook);
     void AddToHooks(Component& component);
     void RemoveFromHooks(const Component& component);
+    Hooked* Entry(Hook hook, const Component& component);
+    void OnUpdatingChanged(const Component& component);
     void Register(Component& component);
     void QueueStart(Component& component);
     void OnParentChanged(GameObject& object);

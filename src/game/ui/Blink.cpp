@@ -10,6 +10,7 @@
 namespace game {
 
 void Blink::Awake() {
+    SetUpdating(false); // until it blinks
     if (!target.Get())
         target = gameObject().GetComponent<engine::SpriteRenderer>();
 }
@@ -37,6 +38,7 @@ void Blink::SetBlinking(bool value) {
         Apply(0.0f);
     }
     blinking = value;
+    SetUpdating(value);
 }
 
 void Blink::Update() {
