@@ -110,8 +110,7 @@ PixelCanvas ChapterArt::DrawPicture(int chapter, engine::FontCache& fonts) {
     const float h = PictureHeight;
     const float margin = 18.0f;
     Rect frame{margin, margin, w - 2 * margin, h - 2 * margin};
-    PixelCanvas canvas(PictureWidth, PictureHeight);
-    canvas.Composite(FramedScene(chapter, PictureWidth, PictureHeight, frame, 34, h * 0.78f, fonts));
+    PixelCanvas canvas = FramedScene(chapter, PictureWidth, PictureHeight, frame, 34, h * 0.78f, fonts);
     // A few coins and twinkles around the subject.
     const Vector2 coins[] = {{0.1f, 0.86f}, {0.9f, 0.83f}, {0.82f, 0.16f}};
     const game::NominalType kinds[] = {game::NominalType::Coin10, game::NominalType::Coin25,
