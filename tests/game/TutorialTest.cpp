@@ -1,10 +1,14 @@
 #include "PlayField.h"
 
+#include "app/art/Palette.h"
+#include "app/art/SpriteLibrary.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Screen.h"
 #include "engine/reactive/DisposableBag.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/animator/AnimatorWithEvents.h"
@@ -24,8 +28,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -202,6 +208,34 @@ TEST_F(Tutorial, AFirstTimePlayerSkipsTheIntroInFourStepsAndASecondSkipPointCome
 
 // However slowly a player skips, a skip never takes the intro back, and from the last skip point it ends
 // when its clip does.
+// The sky is drawn whole under a veil of the backdrop: it must look as the sky faded to 55% over the backdrop.
+TEST_F(Tutorial, TheIntroShowsItsSkyDimmedByTheBackdrop) {
+    Launch();
+    ASSERT_TRUE(Intro().IsOpen());
+    game.RunSeconds(1.0f); // opened; the coins fall in the middle
+    const engine::SurfacePtr frame = Frame();
+    ASSERT_TRUE(frame);
+    const SDL_Surface& sky = *game.Engine().Service<app::SpriteLibrary>().Get("Background0").Sheet()->Surface();
+    ASSERT_EQ(sky.w, frame->w) << "the sky's pixels lie one on one on the window's";
+    auto channels = [](const SDL_Surface& surface, int x, int y) {
+        Uint32 value = 0;
+        std::memcpy(&value, static_cast<const Uint8*>(surface.pixels) + y * surface.pitch + x * 4, 4);
+        SDL_Color color{};
+        SDL_GetRGBA(value, surface.format, &color.r, &color.g, &color.b, &color.a);
+        return std::array<int, 3>{color.r, color.g, color.b};
+    };
+    const engine::Color backdrop = app::Palette::Backdrop;
+    const std::array<float, 3> under{backdrop.r * 255.0f, backdrop.g * 255.0f, backdrop.b * 255.0f};
+    // Along the edges, clear of the coins, the box and the skip button.
+    for (const auto& [x, y] : {std::pair{6, 20}, {6, 500}, {6, 940}, {534, 20}, {534, 500}}) {
+        SCOPED_TRACE(testing::Message() << "at " << x << ", " << y);
+        const std::array<int, 3> drawn = channels(*frame, x, y);
+        const std::array<int, 3> picture = channels(sky, x, y);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(drawn[i], under[i] + (static_cast<float>(picture[i]) - under[i]) * 0.55f, 2.0f);
+    }
+}
+
 TEST_F(Tutorial, SkipsOnlyMoveTheIntroOnAndItEndsWithItsClip) {
     using game::GameAnimations;
     Launch();

@@ -35,6 +35,7 @@ constexpr int introCanvasOrder = 40;
 constexpr int highlightCanvasOrder = dialogCanvasOrder - 1;
 
 constexpr engine::Color shade = Palette::Backdrop.WithAlpha(0.72f);
+constexpr engine::Vector2 skySize{1080.0f, 1920.0f};
 constexpr engine::Vector2 handSize{150.0f, 150.0f};
 constexpr engine::Vector2 messageSize{860.0f, 230.0f};
 // From the screen's middle: above the boost buttons and the waiting coin, under the chapter screen's title.
@@ -141,8 +142,10 @@ void BuildIntro(engine::Transform& screen, const SpriteLibrary& art) {
     engine::Transform& body = *frame.body;
     engine::RectTransform& stage = AddRect(body, "Stage", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1080.0f, 1500.0f});
     using namespace game::IntroParts;
-    AddPicture(stage, "Sky", art.Get("Background0"), {}, {1080.0f, 1920.0f}).color =
-        engine::Color::White().WithAlpha(0.55f);
+    // The sky at 55% over the backdrop, drawn whole under a veil of the backdrop: the same blend, with the sky
+    // taking the software renderer's plain copy rather than a faded one, at half the cost.
+    AddPicture(stage, "Sky", art.Get("Background0"), {}, skySize);
+    AddPanel(stage, "Veil", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, skySize, Palette::Backdrop.WithAlpha(0.45f));
     AddIntroPicture(stage, art, shine, "Shine", {0.0f, 330.0f}, {1100.0f, 1100.0f});
     AddIntroPicture(stage, art, box, "Box0", {0.0f, -360.0f}, {560.0f, 420.0f});
     AddIntroPicture(stage, art, leftCoin, "Coin5", {-110.0f, 1100.0f}, {190.0f, 190.0f});
