@@ -33,41 +33,80 @@ TtfLibrary::~TtfLibrary() {
         TTF_Quit();
 }
 
-void Font::Closer::operator()(TTF_Font* font) const {
-    std::lock_guard guard(LibraryLock());
-    TTF_CloseFont(font);
-}
+class FontFile {
+public:
+    explicit FontFile(const std::filesystem::path& path) {
+        if (!library.Ready())
+            return;
+        std::lock_guard guard(LibraryLock());
+        // Opened at 1 pixel: every font sets its own size before it is used.
+        handle = TTF_OpenFont(path.string().c_str(), 1);
+        if (!handle)
+            Log::Error("[Font]: couldn't open the font \"{}\": {}", path.string(), TTF_GetError());
+    }
+    ~FontFile() {
+        if (!handle)
+            return;
+        std::lock_guard guard(LibraryLock());
+        TTF_CloseFont(handle);
+    }
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
 
-Font::Font(const std::filesystem::path& file, int size) : pixelSize(size) {
+    bool Loaded() const { return handle != nullptr; }
+    TTF_Font* AtSize(int pixelSize) {
+        if (handle && size != pixelSize && TTF_SetFontSize(handle, pixelSize) == 0)
+            size = pixelSize;
+        return handle;
+    }
+
+private:
+    TtfLibrary library; // declared first: outlives the handle
+    TTF_Font* handle = nullptr;
+    int size = 1;
+};
+
+Font::Font(const std::filesystem::path& path, int size) : Font(std::make_shared<FontFile>(path), size) {}
+
+Font::Font(std::shared_ptr<FontFile> fontFile, int size) : file(std::move(fontFile)), pixelSize(size) {
     assert(size > 0 && "Font needs a positive pixel size");
-    if (!library.Ready())
-        return;
-    std::lock_guard guard(LibraryLock());
-    handle.reset(TTF_OpenFont(file.string().c_str(), size));
-    if (!handle)
-        Log::Error("[Font]: couldn't open the font \"{}\": {}", file.string(), TTF_GetError());
+    assert(file && "Font needs a file; make one with the path for a font of its own");
 }
 
 Font::~Font() = default;
 
+bool Font::Loaded() const {
+    return file->Loaded();
+}
+
+TTF_Font* Font::Handle() const {
+    return file->AtSize(pixelSize);
+}
+
 Vector2 Font::Measure(std::string_view utf8) const {
+    TTF_Font* handle = Handle();
     if (!handle)
         return {};
     int width = 0;
     int height = 0;
-    if (TTF_SizeUTF8(handle.get(), std::string(utf8).c_str(), &width, &height) != 0)
+    if (TTF_SizeUTF8(handle, std::string(utf8).c_str(), &width, &height) != 0)
         return {};
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 FontCache::FontCache(std::filesystem::path fontFolder) : folder(std::move(fontFolder)) {}
 
+FontCache::~FontCache() = default;
+
 const Font& FontCache::Get(FontFace face, int pixelSize) {
     auto key = std::make_pair(face, pixelSize);
     auto found = fonts.find(key);
     if (found == fonts.end()) {
-        const char* file = face == FontFace::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-        found = fonts.emplace(key, std::make_unique<Font>(folder / file, pixelSize)).first;
+        std::shared_ptr<FontFile>& file = files[face];
+        if (!file)
+            file = std::make_shared<FontFile>(
+                folder / (face == FontFace::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"));
+        found = fonts.emplace(key, std::make_unique<Font>(file, pixelSize)).first;
     }
     return *found->second;
 }
