@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -154,4 +156,34 @@ TEST_F(GameArtTest, ContactSheetAndEveryPictureAreSavedForReview) {
     EXPECT_TRUE(ContactSheet(*art).SavePng(folder / "art-sheet.png"));
     for (const app::NamedArt& item : *art)
         EXPECT_TRUE(item.canvas.SavePng(folder / "art" / (item.name + ".png"))) << item.name;
+}
+
+// The chapter screen's glow is drawn faded, at half the shine's size, where the shine used to be faded to 35%
+// when drawn: each glow pixel must show what the 2 x 2 shine pixels under it showed so faded.
+TEST_F(GameArtTest, TheGlowShowsWhatTheShineFadedTo35PercentShowed) {
+    const app::NamedArt* glow = Find("Glow");
+    const app::NamedArt* shine = Find("Shine");
+    ASSERT_TRUE(glow && shine);
+    ASSERT_EQ(glow->canvas.Width() * 2, shine->canvas.Width());
+    auto premultiplied = [](Color c) { return std::array<float, 4>{c.r * c.a, c.g * c.a, c.b * c.a, c.a}; };
+    float worst = 0.0f;
+    float total = 0.0f;
+    for (int y = 0; y < glow->canvas.Height(); ++y)
+        for (int x = 0; x < glow->canvas.Width(); ++x) {
+            std::array<float, 4> expected{};
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const auto under = premultiplied(shine->canvas.PixelAt(2 * x + dx, 2 * y + dy));
+                    for (std::size_t i = 0; i < 4; ++i)
+                        expected[i] += under[i] * 0.35f / 4.0f;
+                }
+            const auto drawn = premultiplied(glow->canvas.PixelAt(x, y));
+            for (std::size_t i = 0; i < 4; ++i) {
+                worst = std::max(worst, std::abs(drawn[i] - expected[i]));
+                total += std::abs(drawn[i] - expected[i]);
+            }
+        }
+    const float pixels = static_cast<float>(glow->canvas.Width() * glow->canvas.Height());
+    EXPECT_LT(total / (pixels * 4.0f), 1.0f / 255.0f) << "on average";
+    EXPECT_LT(worst, 0.05f) << "at the rays' edges, drawn at half the size";
 }

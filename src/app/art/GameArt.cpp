@@ -32,6 +32,9 @@ void AddInterface(ArtCatalogue& art) {
     art.Add("SwitchOn", [](FontCache&) { return UiArt::DrawSwitch(true); });
     art.Add("Badge", [](FontCache& fonts) { return UiArt::DrawBadge(fonts); });
     art.Add("Shine", [](FontCache&) { return UiArt::DrawShine(); });
+    // The chapter screen's glow: drawn faded rather than faded when drawn, a copy several times cheaper in
+    // software over 600 pixels square; soft enough to be drawn at half the shine's size.
+    art.Add("Glow", [](FontCache&) { return UiArt::DrawShine(256.0f, 0.35f); });
 }
 
 void AddIcons(ArtCatalogue& art) {

@@ -27,7 +27,7 @@ struct NamedArt {
 //   "IconMagnet", "IconDoubling", "IconGift", "IconSafe", "IconPlay", "IconClose", "IconAd", "IconStarOff",
 //   "IconSound", "IconMusic", "IconVibration", "IconHome", "IconCheck", "IconHand";
 // - interface: "Panel", "ButtonGreen", "ButtonBlue", "ButtonOrange", "ButtonGrey", "CounterPill",
-//   "ProgressFrame", "ProgressFill", "Ribbon", "Row", "SwitchOff", "SwitchOn", "Badge", "Shine";
+//   "ProgressFrame", "ProgressFill", "Ribbon", "Row", "SwitchOff", "SwitchOn", "Badge", "Shine", "Glow";
 // - the reward tracks: the pictures of TrackArt.h;
 // - the spin wheel: "SpinWheel", "SpinPointer";
 // - boosts: "BoostPlate", "BoostCount", "IconPlus", "BonusPlate";

@@ -217,8 +217,7 @@ PixelCanvas UiArt::DrawBadge(engine::FontCache& fonts) {
     return canvas;
 }
 
-PixelCanvas UiArt::DrawShine() {
-    const float size = 512;
+PixelCanvas UiArt::DrawShine(float size, float opacity) {
     PixelCanvas canvas(static_cast<int>(size), static_cast<int>(size));
     Vector2 centre{size * 0.5f, size * 0.5f};
     const int rays = 14;
@@ -232,11 +231,15 @@ PixelCanvas UiArt::DrawShine() {
                     Paint::Radial(centre, reach, Palette::Gold.light.WithAlpha(0.8f),
                                   Palette::Gold.mid.WithAlpha(0.0f)));
     }
-    canvas.Blur(3);
+    canvas.Blur(3.0f * size / 512.0f);
     canvas.Fill(Shape::Circle(centre, size * 0.32f),
                 Paint::Radial(centre, size * 0.32f, Palette::Flash.WithAlpha(0.85f),
                               Palette::Gold.light.WithAlpha(0.0f)));
-    return canvas;
+    if (opacity >= 1.0f)
+        return canvas;
+    PixelCanvas faded(canvas.Width(), canvas.Height());
+    faded.Composite(canvas, {}, opacity);
+    return faded;
 }
 
 } // namespace app

@@ -44,8 +44,8 @@ SlicedCanvas DrawRow();
 engine::PixelCanvas DrawSwitch(bool on);
 // A round red badge with an exclamation mark, for something that wants the player's attention.
 engine::PixelCanvas DrawBadge(engine::FontCache& fonts);
-// Soft golden rays around a bright centre, to set off a prize.
-engine::PixelCanvas DrawShine();
+// Soft golden rays around a bright centre, to set off a prize; `size` pixels square, at `opacity`.
+engine::PixelCanvas DrawShine(float size = 512.0f, float opacity = 1.0f);
 
 } // namespace UiArt
 

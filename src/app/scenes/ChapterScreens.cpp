@@ -70,8 +70,7 @@ game::ChapterPopup& BuildChapterScreen(engine::Transform& screen, const SpriteLi
     engine::Transform& body = *frame.body;
 
     popup.chapterName = &AddRibbon(body, art, "", titleAt, titleWidth);
-    AddPicture(body, "Glow", art.Get("Shine"), pictureAt, {1200.0f, 1200.0f}).color =
-        engine::Color::White().WithAlpha(0.35f);
+    AddPicture(body, "Glow", art.Get("Glow"), pictureAt, {1200.0f, 1200.0f});
     engine::Image& picture = AddPicture(body, "ChapterImage", {}, pictureAt, pictureSize);
     picture.preserveAspect = true;
     popup.chapterImage = &picture;
