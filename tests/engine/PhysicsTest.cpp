@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/core/RectTransform.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -453,6 +454,74 @@ TEST_F(PhysicsTest, MovingATransformByCodeMovesItsBodyBeforeTheNextStep) {
     EXPECT_EQ(Found({3, 3}, 0), (std::vector<std::string>{"target"}));
 }
 
+TEST_F(PhysicsTest, ABodyAtRestFollowsEveryWayCodeMovesItsTransformOrItsAncestors) {
+    // Only transforms code set are read before a step: each of these must still reach the body.
+    physics.SetGravity({0, 0});
+    struct Case {
+        const char* name;
+        // Builds the body's surroundings at rest and returns what moves it, and where the body ends.
+        std::function<std::pair<std::function<void()>, Vector2>(GameObject& ball, Transform& parent)> setUp;
+    };
+    const std::vector<Case> cases = {
+        {"its parent's parent moves",
+         [&](GameObject&, Transform& parent) {
+             GameObject& grand = engine.world().CreateObject("grand");
+             parent.SetParent(&grand.transform(), false);
+             return std::pair{std::function<void()>([&grand] { grand.transform().SetPosition(Vector2{3, 0}); }),
+                              Vector2{4, 0}};
+         }},
+        {"its parent turns",
+         [](GameObject&, Transform& parent) {
+             return std::pair{
+                 std::function<void()>([&parent] { parent.SetLocalRotation(Quaternion::AboutZ(90)); }),
+                 Vector2{0, 1}};
+         }},
+        {"it moves to another parent and the old one is destroyed",
+         [&](GameObject& ball, Transform& parent) {
+             GameObject& other = engine.world().CreateObject("other");
+             other.transform().SetPosition(Vector2{5, 0});
+             return std::pair{std::function<void()>([&, &other = other] {
+                                  ball.transform().SetParent(&other.transform(), false);
+                                  engine.world().DestroyImmediate(parent.gameObject());
+                              }),
+                              Vector2{6, 0}};
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        GameObject& parent = engine.world().CreateObject("parent");
+        GameObject& ball = Ball("ball", {1, 0}, 0.5f, &parent.transform());
+        auto [move, expected] = test.setUp(ball, parent.transform());
+        RunSeconds(1);
+        ASSERT_TRUE(Body(ball).IsSleeping());
+
+        move();
+        engine.RunFrames(1, fixedStep);
+        EXPECT_NEAR(Body(ball).Position().x, expected.x, 1e-4f);
+        EXPECT_NEAR(Body(ball).Position().y, expected.y, 1e-4f);
+        for (GameObject* root : std::vector<GameObject*>(engine.world().Roots()))
+            engine.world().DestroyImmediate(*root);
+    }
+}
+
+TEST_F(PhysicsTest, ABodyOnARectTransformFollowsItsParentsRectangle) {
+    physics.SetGravity({0, 0});
+    GameObject& panel = engine.world().CreateObject("panel", nullptr, true);
+    auto& panelRect = static_cast<RectTransform&>(panel.transform());
+    panelRect.SetSizeDelta({2, 2});
+    GameObject& corner = engine.world().CreateObject("corner", &panel.transform(), true);
+    static_cast<RectTransform&>(corner.transform()).SetAnchors({1, 1}, {1, 1}); // the upper right corner
+    corner.AddComponent<Rigidbody2D>();
+    corner.AddComponent<CircleCollider2D>().SetRadius(0.5f);
+    RunSeconds(1);
+    ASSERT_NEAR(Body(corner).Position().x, 1.0f, 1e-4f);
+
+    panelRect.SetSizeDelta({4, 4}); // tells the corner nothing
+    engine.RunFrames(1, fixedStep);
+    EXPECT_NEAR(Body(corner).Position().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(Body(corner).Position().y, 2.0f, 1e-4f);
+}
+
 TEST_F(PhysicsTest, ARigidbodyAddedAfterItsColliderMakesTheColliderDynamic) {
     GameObject& object = engine.world().CreateObject("late");
     object.transform().SetPosition({0, 5});
@@ -604,6 +673,14 @@ TEST_F(PhysicsTest, AFrameBetweenStepsDrawsAMovingBodyBetweenItsLastTwoStepsAndL
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_NEAR(drawn[1], stepped * 0.5f, 1e-4f) << "drawn half way between the last two steps";
     EXPECT_EQ(ball.transform().Position().x, stepped) << "the transform holds the stepped pose again";
+
+    // Put elsewhere by code, it is drawn from its new place on.
+    ball.transform().SetPosition(Vector2{20, 10});
+    engine.Step(fixedStep * 0.5f); // completes the step: from 20 to 20.1
+    engine.Step(fixedStep * 0.5f);
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_NEAR(drawn[2], 20.0f, 1e-4f) << "at the new place, not on the way from the old one";
+    EXPECT_NEAR(drawn[3], 20.05f, 1e-4f) << "between the new place and the step from it";
 
     // The simulation is the same with and without drawing between steps.
     auto run = [](bool interpolation) {

@@ -32,6 +32,7 @@ void RectTransform::SetLocalPosition(Vector3 value) {
     Vector3 current = LocalPosition();
     anchoredPosition += Vector2{value.x - current.x, value.y - current.y};
     localZ = value.z;
+    Notify();
 }
 
 Vector2 RectTransform::OffsetMin() const {

@@ -34,7 +34,7 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(Quaternion world) {
-    localRotation = parent ? parent->Rotation().Inverse() * world : world;
+    SetLocalRotation(parent ? parent->Rotation().Inverse() * world : world);
 }
 
 Vector3 Transform::LossyScale() const {
@@ -65,6 +65,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                       divide(worldScale.z, parentScale.z)};
     }
+    Notify();
 }
 
 void Transform::DetachFromParent() {

@@ -9,6 +9,16 @@ namespace engine {
 
 class GameObject;
 
+// Told when code sets a transform's local position, rotation or scale, or its parent (not when its ancestors
+// change, nor a rect transform's anchors and sizes).
+class TransformWatcher {
+public:
+    virtual void OnTransformSet() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 // Position, rotation and scale of a scene object relative to its parent, and the object's place in the
 // hierarchy. Rotations occur about z only. World values are computed through the parent chain.
 class Transform {
@@ -21,11 +31,20 @@ public:
     GameObject& gameObject() const { return *owner; }
 
     virtual Vector3 LocalPosition() const { return localPosition; }
-    virtual void SetLocalPosition(Vector3 value) { localPosition = value; }
+    virtual void SetLocalPosition(Vector3 value) {
+        localPosition = value;
+        Notify();
+    }
     Quaternion LocalRotation() const { return localRotation; }
-    void SetLocalRotation(Quaternion value) { localRotation = value; }
+    void SetLocalRotation(Quaternion value) {
+        localRotation = value;
+        Notify();
+    }
     Vector3 LocalScale() const { return localScale; }
-    void SetLocalScale(Vector3 value) { localScale = value; }
+    void SetLocalScale(Vector3 value) {
+        localScale = value;
+        Notify();
+    }
 
     Vector3 Position() const { return TransformPoint({}); }
     void SetPosition(Vector3 world);
@@ -54,12 +73,22 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;
 
+    // One watcher at most; nullptr: none.
+    void SetWatcher(TransformWatcher* value) { watcher = value; }
+
+protected:
+    void Notify() {
+        if (watcher)
+            watcher->OnTransformSet();
+    }
+
 private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
 
     GameObject* owner;
+    TransformWatcher* watcher = nullptr;
     Transform* parent = nullptr;
     std::vector<Transform*> children;
     Vector3 localPosition;

@@ -14,6 +14,7 @@ public:
     explicit ParentFrame(const Transform* parent);
 
     const Transform* Parent() const { return parent; }
+    bool operator==(const ParentFrame&) const = default;
 
     struct Pose {
         Vector2 position;    // world units

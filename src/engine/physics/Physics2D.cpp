@@ -69,7 +69,7 @@ void Physics2D::SetAllowSleeping(bool value) {
 PhysicsBody& Physics2D::BodyOf(GameObject& object) {
     auto& body = bodies[&object];
     if (!body)
-        body = std::make_unique<PhysicsBody>(*world, object);
+        body = std::make_unique<PhysicsBody>(*world, sync, object);
     return *body;
 }
 
@@ -108,6 +108,7 @@ void Physics2D::Reconcile(PhysicsBody& body) {
         body.Enter();
         body.simulatedIndex = simulated.size();
         simulated.push_back(&body);
+        sync.Watch(body);
     } else {
         body.MatchFixtures();
         body.ApplySettings();
@@ -116,6 +117,7 @@ void Physics2D::Reconcile(PhysicsBody& body) {
 }
 
 void Physics2D::TakeOut(PhysicsBody& body) {
+    sync.Forget(body);
     body.Leave();
     simulated[body.simulatedIndex] = simulated.back();
     simulated[body.simulatedIndex]->simulatedIndex = body.simulatedIndex;
@@ -133,6 +135,9 @@ void Physics2D::ApplySettings(Rigidbody2D& rigidbody) {
 }
 
 void Physics2D::FixedStep(float seconds) {
+    for (PhysicsBody* body : sync.TakeBodiesToRead(simulated))
+        body->PullTransform(sync.FrameOf(*body));
+    world->Step(seconds, velocityIterations, positionIterations);
     SharedFrame frame;
     // Bodies and transforms lie apart in memory and are cold by now: fetch a few bodies ahead.
     constexpr size_t ahead = 8;
@@ -142,12 +147,6 @@ void Physics2D::FixedStep(float seconds) {
         if (i + ahead / 2 < simulated.size())
             simulated[i + ahead / 2]->Prefetch();
     };
-    for (size_t i = 0; i < simulated.size(); ++i) {
-        prefetch(i);
-        simulated[i]->PullTransform(frame.Of(*simulated[i]));
-    }
-    world->Step(seconds, velocityIterations, positionIterations);
-    frame.Reset();
     for (size_t i = 0; i < simulated.size(); ++i) {
         prefetch(i);
         if (simulated[i]->PushTransform(frame.Of(*simulated[i])))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector.h"
+#include "engine/physics/TransformSync.h"
 
 #include <memory>
 #include <unordered_map>
@@ -80,6 +81,7 @@ private:
     Engine& engine;
     std::unique_ptr<ContactDispatcher> contacts; // outlives the world, which reports to it
     std::unique_ptr<b2World> world;
+    TransformSync sync; // outlives the bodies, which report to it
     std::unordered_map<GameObject*, std::unique_ptr<PhysicsBody>> bodies;
     std::vector<PhysicsBody*> simulated; // in the simulation now; each knows its index
 };

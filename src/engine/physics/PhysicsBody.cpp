@@ -1,9 +1,11 @@
 #include "engine/physics/PhysicsBody.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ParentFrame.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TransformSync.h"
 
 #include <algorithm>
 #include <cassert>
@@ -91,8 +93,20 @@ private:
 
 } // namespace
 
-PhysicsBody::PhysicsBody(b2World& owner, GameObject& bodyObject)
-    : world(&owner), object(&bodyObject), transform(&bodyObject.transform()) {}
+PhysicsBody::PhysicsBody(b2World& owner, TransformSync& transformSync, GameObject& bodyObject)
+    : world(&owner), sync(&transformSync), object(&bodyObject), transform(&bodyObject.transform()),
+      onRect(dynamic_cast<const RectTransform*>(transform) != nullptr) {
+    transform->SetWatcher(this);
+}
+
+PhysicsBody::~PhysicsBody() {
+    transform->SetWatcher(nullptr);
+}
+
+void PhysicsBody::OnTransformSet() {
+    if (!writing && InSimulation())
+        sync->OnSet(*this);
+}
 
 void PhysicsBody::AddCollider(Collider2D& collider) {
     colliders.push_back({&collider, {}, false});
@@ -248,11 +262,11 @@ void PhysicsBody::PullTransform(const ParentFrame& frame) {
         bodyPosition = body->GetPosition();
         bodyAngle = body->GetAngle();
     }
-    previousPosition = bodyPosition;
-    previousAngle = bodyAngle;
 }
 
 bool PhysicsBody::PushTransform(const ParentFrame& frame) {
+    previousPosition = bodyPosition;
+    previousAngle = bodyAngle;
     if (body->GetType() == b2_staticBody)
         return false;
     b2Vec2 position = body->GetPosition();
@@ -270,6 +284,7 @@ bool PhysicsBody::PushTransform(const ParentFrame& frame) {
 }
 
 bool PhysicsBody::WritePose(const ParentFrame& frame, b2Vec2 position, float angle) {
+    writing = true;
     const Quaternion rotation = Quaternion::AboutZ(angle / radiansPerDegree);
     if (frame.Invertible()) {
         Vector2 local = frame.LocalPositionOf({position.x, position.y});
@@ -279,6 +294,7 @@ bool PhysicsBody::WritePose(const ParentFrame& frame, b2Vec2 position, float ang
         transform->SetPosition({position.x, position.y, transform->Position().z});
         transform->SetRotation(rotation);
     }
+    writing = false;
     return transform->ChildCount() > 0;
 }
 
@@ -302,8 +318,10 @@ void PhysicsBody::EndInterpolation() {
     interpolated = false;
     if (transform->LocalPosition() != drawnLocalPosition || transform->LocalRotation() != drawnLocalRotation)
         return;
+    writing = true;
     transform->SetLocalPosition(steppedLocalPosition);
     transform->SetLocalRotation(steppedLocalRotation);
+    writing = false;
 }
 
 } // namespace engine

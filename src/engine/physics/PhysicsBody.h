@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 
 #include <box2d/box2d.h>
@@ -11,8 +12,8 @@ namespace engine {
 class Collider2D;
 class GameObject;
 class ParentFrame;
-class Transform;
 class Rigidbody2D;
+class TransformSync;
 
 // Owns one Box2D body, and with it the body's fixtures; destroys it through its world.
 class BodyHandle {
@@ -49,10 +50,13 @@ private:
 
 // The physics of one scene object: its rigidbody and colliders, and the Box2D body that stands for them while
 // the object is in the simulation (active, and its rigidbody, if any, enabled and simulated). Without a
-// rigidbody the body is static.
-class PhysicsBody {
+// rigidbody the body is static. It watches its transform, so that the step reads only transforms code set.
+class PhysicsBody final : private TransformWatcher {
 public:
-    PhysicsBody(b2World& world, GameObject& object);
+    PhysicsBody(b2World& world, TransformSync& sync, GameObject& object);
+    ~PhysicsBody();
+    PhysicsBody(const PhysicsBody&) = delete;
+    PhysicsBody& operator=(const PhysicsBody&) = delete;
 
     GameObject& Object() const { return *object; }
     Transform& ObjectTransform() const { return *transform; }
@@ -78,8 +82,8 @@ public:
     // Before a step: follows the transform where code moved, turned or scaled it since the last step.
     // `frame` is that of the object's parent.
     void PullTransform(const ParentFrame& frame);
-    // After a step: writes a pose the simulation changed into the transform. Returns whether it moved a
-    // transform with children (whose frames are then out of date).
+    // After a step: keeps the pose before it, and writes a pose the simulation changed into the transform.
+    // Returns whether it moved a transform with children (whose frames are then out of date).
     bool PushTransform(const ParentFrame& frame);
     // Between steps, for drawing: puts the transform at `fraction` of the way from the body's pose before the
     // last step to its pose after it, when the body moved in that step and code has not moved the transform
@@ -98,6 +102,8 @@ public:
     size_t simulatedIndex = 0; // place in the world's list of simulated bodies
 
 private:
+    friend class TransformSync;
+
     struct ColliderSlot {
         Collider2D* collider;
         std::vector<b2Fixture*> fixtures; // owned by `body`
@@ -106,13 +112,15 @@ private:
     // Writes a world pose into the transform, through the parent's frame. Returns whether the transform has
     // children.
     bool WritePose(const ParentFrame& frame, b2Vec2 position, float angle);
+    void OnTransformSet() override;
     void BuildFixtures(ColliderSlot& slot);
     void DestroyFixtures(ColliderSlot& slot);
     void ApplyMass();
 
     b2World* world;
+    TransformSync* sync;
     GameObject* object;
-    Transform* transform; // the object's, read every step
+    Transform* transform; // the object's
     Rigidbody2D* rigidbody = nullptr;
     BodyHandle body;
     std::vector<ColliderSlot> colliders;
@@ -131,6 +139,11 @@ private:
     Vector3 drawnLocalPosition;
     Quaternion drawnLocalRotation;
     bool interpolated = false;
+    bool writing = false; // the pose being written into the transform is the body's own
+    // Kept by the sync while the body is in the simulation:
+    const Transform* watchedParent = nullptr;
+    bool marked = false; // to be read before the next step
+    bool onRect;         // read before every step
 };
 
 } // namespace engine
