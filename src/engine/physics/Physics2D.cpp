@@ -141,14 +141,11 @@ void Physics2D::FixedStep(float seconds) {
     SharedFrame frame;
     // Bodies and transforms lie apart in memory and are cold by now: fetch a few bodies ahead.
     constexpr size_t ahead = 8;
-    auto prefetch = [&](size_t i) {
-        if (i + ahead < simulated.size())
-            __builtin_prefetch(simulated[i + ahead]);
-        if (i + ahead / 2 < simulated.size())
-            simulated[i + ahead / 2]->Prefetch();
-    };
     for (size_t i = 0; i < simulated.size(); ++i) {
-        prefetch(i);
+        if (i + ahead < simulated.size())
+            simulated[i + ahead]->PrefetchRecord();
+        if (i + ahead / 2 < simulated.size())
+            simulated[i + ahead / 2]->PrefetchTransform();
         if (simulated[i]->PushTransform(frame.Of(*simulated[i])))
             frame.Reset();
     }

@@ -94,7 +94,7 @@ private:
 } // namespace
 
 PhysicsBody::PhysicsBody(b2World& owner, TransformSync& transformSync, GameObject& bodyObject)
-    : world(&owner), sync(&transformSync), object(&bodyObject), transform(&bodyObject.transform()),
+    : transform(&bodyObject.transform()), world(&owner), sync(&transformSync), object(&bodyObject),
       onRect(dynamic_cast<const RectTransform*>(transform) != nullptr) {
     transform->SetWatcher(this);
 }
@@ -277,15 +277,14 @@ bool PhysicsBody::PushTransform(const ParentFrame& frame) {
     bodyAngle = angle;
     transformPosition = {position.x, position.y};
     transformRotation = Quaternion::AboutZ(angle / radiansPerDegree);
-    const bool hasChildren = WritePose(frame, position, angle);
+    const bool hasChildren = WritePose(frame, position, transformRotation);
     steppedLocalPosition = transform->LocalPosition();
     steppedLocalRotation = transform->LocalRotation();
     return hasChildren;
 }
 
-bool PhysicsBody::WritePose(const ParentFrame& frame, b2Vec2 position, float angle) {
+bool PhysicsBody::WritePose(const ParentFrame& frame, b2Vec2 position, Quaternion rotation) {
     writing = true;
-    const Quaternion rotation = Quaternion::AboutZ(angle / radiansPerDegree);
     if (frame.Invertible()) {
         Vector2 local = frame.LocalPositionOf({position.x, position.y});
         transform->SetLocalPosition({local.x, local.y, transform->LocalPosition().z});
@@ -304,8 +303,9 @@ bool PhysicsBody::Interpolate(const ParentFrame& frame, float fraction) {
     if (transform->LocalPosition() != steppedLocalPosition ||
         transform->LocalRotation() != steppedLocalRotation)
         return false;
+    const float angle = previousAngle + fraction * (bodyAngle - previousAngle);
     const bool hasChildren = WritePose(frame, previousPosition + fraction * (bodyPosition - previousPosition),
-                                       previousAngle + fraction * (bodyAngle - previousAngle));
+                                       Quaternion::AboutZ(angle / radiansPerDegree));
     drawnLocalPosition = transform->LocalPosition();
     drawnLocalRotation = transform->LocalRotation();
     interpolated = true;

@@ -51,7 +51,7 @@ private:
 // The physics of one scene object: its rigidbody and colliders, and the Box2D body that stands for them while
 // the object is in the simulation (active, and its rigidbody, if any, enabled and simulated). Without a
 // rigidbody the body is static. It watches its transform, so that the step reads only transforms code set.
-class PhysicsBody final : private TransformWatcher {
+class alignas(64) PhysicsBody final : private TransformWatcher {
 public:
     PhysicsBody(b2World& world, TransformSync& sync, GameObject& object);
     ~PhysicsBody();
@@ -92,11 +92,15 @@ public:
     // Puts the stepped pose back into a transform that `Interpolate` moved, unless code moved it meanwhile.
     void EndInterpolation();
 
-    // Asks the processor to fetch what the two calls above read.
-    void Prefetch() const {
+    // Asks the processor to fetch what the two calls above read: the record's first lines, then, once those
+    // are in, the transform.
+    void PrefetchRecord() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+    }
+    void PrefetchTransform() const {
         __builtin_prefetch(transform);
         __builtin_prefetch(reinterpret_cast<const char*>(transform) + 64);
-        __builtin_prefetch(body.get());
     }
 
     size_t simulatedIndex = 0; // place in the world's list of simulated bodies
@@ -111,35 +115,37 @@ private:
     };
     // Writes a world pose into the transform, through the parent's frame. Returns whether the transform has
     // children.
-    bool WritePose(const ParentFrame& frame, b2Vec2 position, float angle);
+    bool WritePose(const ParentFrame& frame, b2Vec2 position, Quaternion rotation);
     void OnTransformSet() override;
     void BuildFixtures(ColliderSlot& slot);
     void DestroyFixtures(ColliderSlot& slot);
     void ApplyMass();
 
-    b2World* world;
-    TransformSync* sync;
-    GameObject* object;
+    // What every step and frame reads and writes comes first, on the record's first two cache lines.
     Transform* transform; // the object's
-    Rigidbody2D* rigidbody = nullptr;
     BodyHandle body;
-    std::vector<ColliderSlot> colliders;
-    Vector2 builtScale; // lossy x and y scale the fixtures were made for
     // The last pose body and transform agreed on, as each of them holds it.
     b2Vec2 bodyPosition;
-    float bodyAngle = 0.0f;    // radians, not wrapped
+    float bodyAngle = 0.0f; // radians, not wrapped
+    // The body's pose before the last step.
+    float previousAngle = 0.0f; // radians, not wrapped
+    b2Vec2 previousPosition;
     Vector2 transformPosition; // world units
     Quaternion transformRotation;
-    // The body's pose before the last step.
-    b2Vec2 previousPosition;
-    float previousAngle = 0.0f; // radians, not wrapped
     // The local pose the last step wrote into the transform, and the one drawn between steps.
     Vector3 steppedLocalPosition;
     Quaternion steppedLocalRotation;
-    Vector3 drawnLocalPosition;
-    Quaternion drawnLocalRotation;
     bool interpolated = false;
     bool writing = false; // the pose being written into the transform is the body's own
+    Vector3 drawnLocalPosition;
+    Quaternion drawnLocalRotation;
+
+    b2World* world;
+    TransformSync* sync;
+    GameObject* object;
+    Rigidbody2D* rigidbody = nullptr;
+    std::vector<ColliderSlot> colliders;
+    Vector2 builtScale; // lossy x and y scale the fixtures were made for
     // Kept by the sync while the body is in the simulation:
     const Transform* watchedParent = nullptr;
     bool marked = false; // to be read before the next step
