@@ -92,7 +92,7 @@ void Brushes::CoinStack(PixelCanvas& canvas, Vector2 bottom, float halfWidth, in
 }
 
 void Brushes::Gloss(PixelCanvas& canvas, const Shape& within, Vector2 centre, Vector2 radii, float opacity) {
-    PixelCanvas sheen(canvas.Width(), canvas.Height());
+    PixelCanvas sheen = canvas.Layer(within.Bounds(), 2.0f);
     sheen.Fill(Shape::Ellipse(centre, radii),
                Paint::Linear({centre.x, centre.y - radii.y}, {centre.x, centre.y + radii.y},
                              Palette::Sheen(opacity), Palette::Sheen(0)));

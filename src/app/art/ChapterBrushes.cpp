@@ -56,7 +56,11 @@ void ChapterBrushes::Awning(PixelCanvas& canvas, Rect rect, int stripes, const G
     const float width = rect.width / static_cast<float>(stripes);
     const float line = std::max(width * 0.04f, 1.2f);
     const float bottom = rect.y + rect.height;
-    PixelCanvas layer(canvas.Width(), canvas.Height());
+    const Vector2 shadowOffset{0, width * 0.15f};
+    const float shadowBlur = width * 0.1f;
+    // The stripes, their scallops below and their shadow.
+    PixelCanvas layer = canvas.Layer({rect.x, rect.y, rect.width, rect.height + width * 0.5f},
+                                     line + shadowOffset.y + shadowBlur + 2.0f);
     for (int i = 0; i < stripes; ++i) {
         const Glaze& glaze = i % 2 == 0 ? stripe : CreamCloth;
         float x = rect.x + static_cast<float>(i) * width;
@@ -72,7 +76,7 @@ void ChapterBrushes::Awning(PixelCanvas& canvas, Rect rect, int stripes, const G
     layer.Fill(Shape::RoundedRect({rect.x, rect.y, rect.width, rect.height * 0.3f}, 0),
                Vertical({rect.x, rect.y, rect.width, rect.height * 0.3f}, Palette::Sheen(0.4f),
                         Palette::Sheen(0.0f)));
-    layer.DropShadow({0, width * 0.15f}, width * 0.1f, Palette::Shadow.WithAlpha(0.4f));
+    layer.DropShadow(shadowOffset, shadowBlur, Palette::Shadow.WithAlpha(0.4f));
     canvas.Composite(layer);
 }
 
@@ -210,7 +214,7 @@ void ChapterBrushes::Shop(PixelCanvas& canvas, Vector2 centre, float size, engin
     const float line = pen.Line();
     Shape wall = Shape::RoundedRect(pen.R(-0.44f, -0.3f, 0.88f, 0.68f), pen.L(0.02f));
     Glazed(canvas, wall, Brick, line);
-    PixelCanvas mortar(canvas.Width(), canvas.Height());
+    PixelCanvas mortar = canvas.Layer(wall.Bounds(), 2.0f);
     for (int row = 0; row < 12; ++row) {
         float y = -0.27f + 0.06f * static_cast<float>(row);
         mortar.Fill(Shape::Line(pen.P(-0.44f, y), pen.P(0.44f, y), line * 0.8f), Brick.bevel.WithAlpha(0.3f));
@@ -236,7 +240,7 @@ void ChapterBrushes::Shop(PixelCanvas& canvas, Vector2 centre, float size, engin
     Brushes::Gift(canvas, pen.P(-0.26f, 0.12f), pen.L(0.16f));
     MoneyArt::DrawCoin(canvas, pen.P(-0.06f, 0.15f), pen.L(0.055f), game::NominalType::Coin25, fonts);
     Brushes::CoinStack(canvas, pen.P(-0.06f, 0.2f), pen.L(0.05f), 1, pen.L(0.03f), Palette::Gold);
-    PixelCanvas glare(canvas.Width(), canvas.Height());
+    PixelCanvas glare = canvas.Layer(window, 2.0f);
     for (float x : {-0.3f, -0.16f})
         glare.Fill(Shape::Line(pen.P(x, 0.22f), pen.P(x + 0.16f, -0.04f), pen.L(0.03f)),
                    Palette::Sheen(0.35f));

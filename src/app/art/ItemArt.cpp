@@ -207,7 +207,7 @@ void ShopWindow(PixelCanvas& canvas, engine::FontCache& fonts) {
     canvas.Fill(glass, Vertical(glassRect, Palette::Glass.top, Palette::Glass.bottom));
     Brushes::Gift(canvas, pen.P(-0.16f, 0.16f), pen.L(0.3f));
     MoneyArt::DrawCoin(canvas, pen.P(0.18f, 0.18f), pen.L(0.12f), game::NominalType::Coin50, fonts);
-    PixelCanvas glare(canvas.Width(), canvas.Height());
+    PixelCanvas glare = canvas.Layer(glassRect, 2.0f);
     glare.Fill(Shape::Line(pen.P(-0.3f, 0.3f), pen.P(0.0f, -0.2f), pen.L(0.06f)), Palette::Sheen(0.35f));
     glare.Fill(Shape::Line(pen.P(0.0f, 0.34f), pen.P(0.2f, 0.0f), pen.L(0.03f)), Palette::Sheen(0.3f));
     glare.ClipTo(glass);

@@ -95,7 +95,7 @@ PixelCanvas DrawNote(const NominalLook& look, engine::FontCache& fonts) {
     // Engraved waves across the paper, kept inside the inner frame.
     float inset = h * 0.09f;
     Shape frame = Shape::RoundedRect({inset, inset, w - 2 * inset, h - 2 * inset}, h * 0.07f);
-    PixelCanvas engraving(canvas.Width(), canvas.Height());
+    PixelCanvas engraving = canvas.Layer(frame.Bounds(), 2.0f);
     for (int wave = 0; wave < 7; ++wave) {
         float baseline = h * (0.2f + 0.1f * static_cast<float>(wave));
         float phase = static_cast<float>(wave) * 0.9f;
@@ -135,7 +135,7 @@ PixelCanvas DrawNote(const NominalLook& look, engine::FontCache& fonts) {
 
     canvas.Stroke(body, line * 1.2f, paper.ink);
     // A sheen across the upper left.
-    PixelCanvas sheen(canvas.Width(), canvas.Height());
+    PixelCanvas sheen = canvas.Layer(body.Bounds(), 2.0f);
     sheen.Fill(Shape::Polygon({{w * 0.05f, 0}, {w * 0.38f, 0}, {w * 0.18f, h}, {-w * 0.15f, h}}),
                Color::White().WithAlpha(0.16f));
     sheen.ClipTo(body);

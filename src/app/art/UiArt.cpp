@@ -39,8 +39,8 @@ SlicedCanvas UiArt::DrawPanel() {
     canvas.InnerRim(body, 18, gold.dark.WithAlpha(0.35f));
 
     // The header band, clipped to the body's rounded top.
-    PixelCanvas band(canvas.Width(), canvas.Height());
     Rect bandRect{inner.x, inner.y, inner.width, header};
+    PixelCanvas band = canvas.Layer(bandRect, 2.0f);
     band.Fill(Shape::RoundedRect(bandRect, 0),
               Paint::Linear({0, bandRect.y}, {0, bandRect.y + header}, Palette::HeaderRed.top,
                             Palette::HeaderRed.bottom));

@@ -37,9 +37,10 @@ void DrawSector(PixelCanvas& canvas, Vector2 centre, float radius, int k) {
         outline.push_back(
             Around(centre, middle - 22.5f + 45.0f * static_cast<float>(step) / 12.0f, radius + 2.0f));
     const Glaze& glaze = SectorGlazes[static_cast<std::size_t>(k % 4)];
-    PixelCanvas sector(canvas.Width(), canvas.Height());
+    Shape wedge = Shape::Polygon(outline);
+    PixelCanvas sector = canvas.Layer(wedge.Bounds(), 2.0f);
     sector.Fill(
-        Shape::Polygon(outline),
+        wedge,
         Paint::Radial(centre, radius,
                       {{0.0f, glaze.bevel}, {0.35f, glaze.bottom}, {0.9f, glaze.top}, {1.0f, glaze.bottom}}));
     sector.ClipTo(Shape::Circle(centre, radius));

@@ -70,7 +70,21 @@ PixelCanvas::PixelCanvas(int canvasWidth, int canvasHeight)
     assert(canvasWidth >= 0 && canvasHeight >= 0 && "PixelCanvas size cannot be negative");
 }
 
+PixelCanvas PixelCanvas::Layer(Rect area, float margin) const {
+    const int layerLeft = std::max(originX, static_cast<int>(std::floor(area.x - margin)));
+    const int layerTop = std::max(originY, static_cast<int>(std::floor(area.y - margin)));
+    const int layerRight = std::min(originX + width, static_cast<int>(std::ceil(area.x + area.width + margin)));
+    const int layerBottom =
+        std::min(originY + height, static_cast<int>(std::ceil(area.y + area.height + margin)));
+    PixelCanvas layer(std::max(layerRight - layerLeft, 0), std::max(layerBottom - layerTop, 0));
+    layer.originX = layerLeft;
+    layer.originY = layerTop;
+    return layer;
+}
+
 Color PixelCanvas::PixelAt(int x, int y) const {
+    x -= originX;
+    y -= originY;
     if (x < 0 || y < 0 || x >= width || y >= height)
         return Color::Clear();
     const Pixel& p = pixels[static_cast<std::size_t>(y) * width + x];
@@ -96,17 +110,18 @@ void PixelCanvas::Blend(int x, int y, Color colour, float coverage) {
 template <typename Coverage>
 void PixelCanvas::PaintShape(const Shape& shape, float reach, const Paint& paint, Coverage coverage) {
     Rect bounds = shape.Bounds();
-    int left = std::max(0, static_cast<int>(std::floor(bounds.x - reach - 1.0f)));
-    int top = std::max(0, static_cast<int>(std::floor(bounds.y - reach - 1.0f)));
-    int right = std::min(width, static_cast<int>(std::ceil(bounds.x + bounds.width + reach + 1.0f)));
-    int bottom = std::min(height, static_cast<int>(std::ceil(bounds.y + bounds.height + reach + 1.0f)));
+    int left = std::max(originX, static_cast<int>(std::floor(bounds.x - reach - 1.0f)));
+    int top = std::max(originY, static_cast<int>(std::floor(bounds.y - reach - 1.0f)));
+    int right = std::min(originX + width, static_cast<int>(std::ceil(bounds.x + bounds.width + reach + 1.0f)));
+    int bottom =
+        std::min(originY + height, static_cast<int>(std::ceil(bounds.y + bounds.height + reach + 1.0f)));
     shape.Visit([&](const auto& outline, float growth) {
         for (int y = top; y < bottom; ++y) {
             for (int x = left; x < right; ++x) {
                 Vector2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
                 float cover = coverage(outline.Distance(centre) - growth);
                 if (cover > 0.0f)
-                    Blend(x, y, paint.PremultipliedAt(centre), cover);
+                    Blend(x - originX, y - originY, paint.PremultipliedAt(centre), cover);
             }
         }
     });
@@ -143,8 +158,8 @@ void PixelCanvas::ClipTo(const Shape& shape) {
             Pixel& p = pixels[static_cast<std::size_t>(y) * width + x];
             if (p.a == 0)
                 continue;
-            float keep =
-                EdgeCoverage(shape.Distance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
+            float keep = EdgeCoverage(shape.Distance(
+                {static_cast<float>(x + originX) + 0.5f, static_cast<float>(y + originY) + 0.5f}));
             p = {ToByte(FromByte(p.r) * keep), ToByte(FromByte(p.g) * keep), ToByte(FromByte(p.b) * keep),
                  ToByte(FromByte(p.a) * keep)};
         }
@@ -152,8 +167,8 @@ void PixelCanvas::ClipTo(const Shape& shape) {
 }
 
 void PixelCanvas::Composite(const PixelCanvas& source, Vector2 offset, float opacity) {
-    int dx = static_cast<int>(std::lround(offset.x));
-    int dy = static_cast<int>(std::lround(offset.y));
+    int dx = static_cast<int>(std::lround(offset.x)) + source.originX - originX;
+    int dy = static_cast<int>(std::lround(offset.y)) + source.originY - originY;
     for (int sy = std::max(0, -dy); sy < source.height && sy + dy < height; ++sy) {
         for (int sx = std::max(0, -dx); sx < source.width && sx + dx < width; ++sx) {
             const Pixel& s = source.pixels[static_cast<std::size_t>(sy) * source.width + sx];
@@ -216,15 +231,16 @@ void PixelCanvas::PaintMask(const std::vector<float>& mask, int maskWidth, int l
                             const Paint& paint) {
     int maskHeight = static_cast<int>(mask.size()) / maskWidth;
     for (int my = 0; my < maskHeight; ++my) {
-        int y = top + my;
+        int y = top + my - originY;
         if (y < 0 || y >= height)
             continue;
         for (int mx = 0; mx < maskWidth; ++mx) {
-            int x = left + mx;
+            int x = left + mx - originX;
             float cover = mask[static_cast<std::size_t>(my) * maskWidth + mx];
             if (x < 0 || x >= width || cover <= 0.0f)
                 continue;
-            Blend(x, y, paint.PremultipliedAt({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}),
+            Blend(x, y,
+                  paint.PremultipliedAt({static_cast<float>(left + mx) + 0.5f, static_cast<float>(top + my) + 0.5f}),
                   cover);
         }
     }
