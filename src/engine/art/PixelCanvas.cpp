@@ -183,25 +183,17 @@ void PixelCanvas::Blur(float radius) {
     int halfWidth = static_cast<int>(std::lround(radius / 3.0f));
     if (halfWidth < 1 || Empty())
         return;
-    // One colour plane at a time beside the alpha plane: each channel blurs on its own, and a colour is
-    // clamped to its blurred alpha.
-    std::vector<float> alpha(pixels.size());
-    for (std::size_t i = 0; i < pixels.size(); ++i)
-        alpha[i] = FromByte(pixels[i].a);
-    BlurPlane(alpha, width, height, halfWidth);
-    for (float& a : alpha)
-        a = Saturate(a);
+    // One plane at a time, alpha first: each channel blurs on its own, and a colour is clamped to its blurred
+    // alpha (rounding may leave it above; premultiplied colour never exceeds it). Rounding to a byte keeps
+    // order, so clamping to the rounded alpha gives the same byte as clamping before rounding.
     std::vector<float> plane(pixels.size());
-    for (std::uint8_t Pixel::*channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+    for (std::uint8_t Pixel::*channel : {&Pixel::a, &Pixel::r, &Pixel::g, &Pixel::b}) {
         for (std::size_t i = 0; i < pixels.size(); ++i)
             plane[i] = FromByte(pixels[i].*channel);
         BlurPlane(plane, width, height, halfWidth);
-        // Rounding may leave a colour above its alpha; premultiplied colour never exceeds it.
         for (std::size_t i = 0; i < pixels.size(); ++i)
-            pixels[i].*channel = ToByte(std::min(plane[i], alpha[i]));
+            pixels[i].*channel = channel == &Pixel::a ? ToByte(plane[i]) : std::min(ToByte(plane[i]), pixels[i].a);
     }
-    for (std::size_t i = 0; i < pixels.size(); ++i)
-        pixels[i].a = ToByte(alpha[i]);
 }
 
 void PixelCanvas::DropShadow(Vector2 offset, float blurRadius, Color colour) {
