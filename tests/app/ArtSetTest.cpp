@@ -80,33 +80,46 @@ TEST(ArtSet, PicturesAfterTheFirstNeededOnesAreDrawnOnlyWhenAskedFor) {
     EXPECT_EQ(draws, 1);
 }
 
-TEST(ArtSet, APictureDrawnOnDemandIsSharedWhileUsedAndFreedAndDrawnAgainOnceNothingUsesIt) {
-    std::atomic<int> draws = 0;
-    app::ArtCatalogue catalogue;
-    catalogue.Add("Early", [](engine::FontCache&) { return engine::PixelCanvas(2, 2); });
-    catalogue.DrawTheRestWhenFirstNeeded();
-    catalogue.AddSliced("Late", [&draws](engine::FontCache&) {
-        ++draws;
-        return app::SlicedCanvas{engine::PixelCanvas(5, 4), {1, 0, 2, 0}};
-    });
-    app::ArtSet art(catalogue, 1);
-    std::optional<engine::Sprite> held = art.Find("Late");
-    ASSERT_TRUE(held);
-    std::optional<engine::Sprite> again = art.Find("Late");
-    ASSERT_TRUE(again);
-    EXPECT_TRUE(*again == *held) << "the same pixels while something holds them";
-    EXPECT_EQ(draws, 1);
+// Pictures drawn on demand, and one drawn in advance but held only while used, once handed out: shared
+// while something holds them, freed once nothing does, and drawn again when asked for next.
+TEST(ArtSet, APictureNotKeptIsSharedWhileUsedAndFreedAndDrawnAgainOnceNothingUsesIt) {
+    enum class Held { OnDemand, InAdvanceWhileUsed };
+    for (Held held : {Held::OnDemand, Held::InAdvanceWhileUsed}) {
+        SCOPED_TRACE(held == Held::OnDemand ? "drawn on demand" : "drawn in advance, held while used");
+        std::atomic<int> draws = 0;
+        app::ArtCatalogue catalogue;
+        catalogue.Add("Early", [](engine::FontCache&) { return engine::PixelCanvas(2, 2); });
+        if (held == Held::OnDemand)
+            catalogue.DrawTheRestWhenFirstNeeded();
+        else
+            catalogue.HoldOnlyWhileUsed(true);
+        catalogue.AddSliced("Late", [&draws](engine::FontCache&) {
+            ++draws;
+            return app::SlicedCanvas{engine::PixelCanvas(5, 4), {1, 0, 2, 0}};
+        });
+        catalogue.HoldOnlyWhileUsed(false);
+        app::ArtSet art(catalogue, 1);
+        std::optional<engine::Sprite> first = art.Find("Late");
+        ASSERT_TRUE(first);
+        std::optional<engine::Sprite> again = art.Find("Late");
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(*again == *first) << "the same pixels while something holds them";
+        EXPECT_EQ(draws, 1);
 
-    std::weak_ptr<const engine::SpriteSheet> pixels = held->Sheet();
-    held.reset();
-    again.reset();
-    EXPECT_TRUE(pixels.expired()) << "the set keeps no picture drawn on demand";
-    std::optional<engine::Sprite> redrawn = art.Find("Late");
-    ASSERT_TRUE(redrawn);
-    EXPECT_EQ(draws, 2);
-    EXPECT_EQ(redrawn->PixelRect().w, 5);
-    EXPECT_EQ(redrawn->Border().left, 1.0f);
-    EXPECT_EQ(redrawn->Border().right, 2.0f);
+        std::weak_ptr<const engine::SpriteSheet> pixels = first->Sheet();
+        first.reset();
+        again.reset();
+        EXPECT_TRUE(pixels.expired()) << "the set keeps no such picture once handed out";
+        std::optional<engine::Sprite> redrawn = art.Find("Late");
+        ASSERT_TRUE(redrawn);
+        EXPECT_EQ(draws, 2);
+        EXPECT_EQ(redrawn->PixelRect().w, 5);
+        EXPECT_EQ(redrawn->Border().left, 1.0f);
+        EXPECT_EQ(redrawn->Border().right, 2.0f);
+
+        std::weak_ptr<const engine::SpriteSheet> early = art.Find("Early")->Sheet();
+        EXPECT_FALSE(early.expired()) << "a picture drawn in advance is kept";
+    }
 }
 
 } // namespace

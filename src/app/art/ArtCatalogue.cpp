@@ -10,12 +10,12 @@ void ArtCatalogue::Add(std::string name, std::function<engine::PixelCanvas(engin
                         [draw = std::move(draw)](engine::FontCache& fonts) {
                             return SlicedCanvas{draw(fonts), {}};
                         },
-                        inAdvance});
+                        inAdvance, inAdvance && kept});
 }
 
 void ArtCatalogue::AddSliced(std::string name, std::function<SlicedCanvas(engine::FontCache&)> draw) {
     assert(draw && "ArtCatalogue::AddSliced needs a function that draws the picture");
-    pictures.push_back({std::move(name), std::move(draw), inAdvance});
+    pictures.push_back({std::move(name), std::move(draw), inAdvance, inAdvance && kept});
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace app {
 
@@ -43,8 +44,15 @@ std::optional<engine::Sprite> ArtSet::Find(const std::string& name) {
     Slot& slot = *found->second;
     if (!slot.picture.inAdvance)
         return FindOnDemand(slot);
+    AwaitInAdvance(slot);
+    if (!slot.picture.kept)
+        return FindOnDemand(slot);
+    return slot.sprite;
+}
+
+void ArtSet::AwaitInAdvance(Slot& slot) {
     if (slot.state.load(std::memory_order_acquire) == State::Ready)
-        return slot.sprite;
+        return;
     State waiting = State::Waiting;
     if (slot.state.compare_exchange_strong(waiting, State::Drawing)) {
         engine::Sprite sprite;
@@ -54,11 +62,10 @@ std::optional<engine::Sprite> ArtSet::Find(const std::string& name) {
         }
         engine::ReturnFreedMemory();
         Publish(slot, std::move(sprite));
-        return slot.sprite;
+        return;
     }
     std::unique_lock guard(readyLock);
     ready.wait(guard, [&] { return slot.state.load(std::memory_order_acquire) == State::Ready; });
-    return slot.sprite;
 }
 
 engine::Sprite ArtSet::FindOnDemand(Slot& slot) {
@@ -66,6 +73,11 @@ engine::Sprite ArtSet::FindOnDemand(Slot& slot) {
     if (std::shared_ptr<const engine::SpriteSheet> sheet = slot.onDemand.lock()) {
         const SDL_Rect whole{0, 0, sheet->Width(), sheet->Height()};
         return engine::Sprite(std::move(sheet), whole).WithBorder(slot.onDemandBorder);
+    }
+    if (slot.sprite) { // drawn in advance, not kept: from now on held by its users only
+        slot.onDemand = slot.sprite.Sheet();
+        slot.onDemandBorder = slot.sprite.Border();
+        return std::exchange(slot.sprite, {});
     }
     engine::Sprite sprite = DrawSprite(slot.picture, askerFonts);
     slot.onDemand = sprite.Sheet();

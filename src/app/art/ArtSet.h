@@ -21,7 +21,8 @@ namespace app {
 // picture becomes its sprite's surface as soon as it is drawn and its canvas is freed. A picture asked for
 // before a worker reached it is drawn at once on the asking thread; one that a worker is drawing is waited
 // for. A picture drawn on demand is not kept by the set: its pixels are freed when nothing uses it any
-// longer, and it is drawn again when asked for next.
+// longer, and it is drawn again when asked for next; so is one drawn in advance but not kept, from the
+// moment it is first asked for.
 class ArtSet {
 public:
     // `workers` threads, at least one. The names of the catalogue must be unique.
@@ -44,12 +45,15 @@ private:
     struct Slot {
         ArtPicture picture;
         std::atomic<State> state{State::Waiting};
-        engine::Sprite sprite; // drawn in advance: set once, before the state turns Ready
+        engine::Sprite sprite; // drawn in advance: set once, before the state turns Ready (handed over to
+                               // onDemand when first asked for, if not kept)
         // drawn on demand: the pixels while something uses them (guarded by askerLock)
         std::weak_ptr<const engine::SpriteSheet> onDemand;
         engine::SpriteBorder onDemandBorder;
     };
 
+    // Draws a slot drawn in advance at once when no worker has reached it, or waits for the one drawing it.
+    void AwaitInAdvance(Slot& slot);
     engine::Sprite FindOnDemand(Slot& slot);
     void Work();
     static engine::Sprite DrawSprite(const ArtPicture& picture, engine::FontCache& fonts);

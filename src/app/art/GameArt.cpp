@@ -92,7 +92,10 @@ ArtCatalogue GameArtCatalogue() {
     ArtCatalogue art;
     AddInterface(art);
     AddIcons(art);
+    // Once the first chapter is left, its scenery is not shown again.
+    art.HoldOnlyWhileUsed(true);
     AddChapterScenery(art, 0);
+    art.HoldOnlyWhileUsed(false);
     AddMoney(art);
     AddEffects(art);
     for (int chapter = 0; chapter < ChapterArt::Chapters; ++chapter)
