@@ -21,7 +21,7 @@ COINMERGE_ASSETS_DIR="$work/assets" /usr/bin/time -f '%M' -o "$work/peak" \
     "$game" --headless --autoplay --seed 1 --frames "$((10000 + rounds * 2600))" --data-dir "$work/store" \
     >/dev/null 2>&1
 played="$("$game" --check-store --data-dir "$work/store" 2>/dev/null | sed -n 's/.*AttemptCount=\([0-9]*\).*/\1/p')"
-echo "rounds played: $played, peak resident memory: $(($(cat "$work/peak") / 1024)) MiB"
+echo "rounds played: $played, peak resident memory: $(($(cat "$work/peak") / 1024)) MiB ($(cat "$work/peak") KiB)"
 if ((played < rounds)); then
     echo "memory: fewer rounds played than the $rounds asked for" >&2
     exit 1
