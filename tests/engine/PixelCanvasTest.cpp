@@ -199,3 +199,51 @@ TEST(PixelCanvas, MissingFontIsLoggedAndItsTextSkipped) {
     EXPECT_EQ(CountVisiblePixels(canvas), 0);
     EXPECT_EQ(&fonts.Get(engine::FontFace::Regular, 20), &font); // opened once, not retried
 }
+
+// A part drawn on a layer of the canvas must come out as the same part drawn on a whole transparent copy:
+// shapes, gradients, text, a clip, a blur and a shadow, in the middle and where the layer meets the edge.
+TEST(PixelCanvas, APartDrawnOnALayerComesOutAsOnAWholeCanvasForAFractionOfIt) {
+    engine::FontCache fonts;
+    const engine::Font& font = fonts.Get(engine::FontFace::Bold, 24);
+    ASSERT_TRUE(font.Loaded());
+    struct Case {
+        const char* name;
+        Rect area;
+    };
+    const Case cases[] = {{"in the middle", {70, 50, 60, 40}}, {"at the edge", {-10, 120, 60, 40}}};
+    for (const Case& part : cases) {
+        SCOPED_TRACE(part.name);
+        auto draw = [&](PixelCanvas& layer) {
+            Shape body = Shape::RoundedRect(part.area, 8);
+            layer.Fill(body, Paint::Linear(part.area.Min(), part.area.Max(), Color::Hex(0xE8946A),
+                                           Color::Hex(0x62260F)));
+            layer.Stroke(body, 3, Color::Hex(0x304050));
+            layer.DrawText(font, "42", part.area.Center(), Color::White(), engine::TextAlign::Center,
+                           {2, Color::Black()});
+            layer.ClipTo(body.Grown(2));
+            layer.Blur(1.5f);
+            layer.DropShadow({0, 4}, 6, Color::Black().WithAlpha(0.5f));
+        };
+        auto base = [] {
+            PixelCanvas canvas(200, 160);
+            canvas.Fill(Shape::Circle({100, 80}, 70), Color::Hex(0x88CCEE).WithAlpha(0.6f));
+            return canvas;
+        };
+        PixelCanvas expected = base();
+        PixelCanvas whole(expected.Width(), expected.Height());
+        draw(whole);
+        expected.Composite(whole);
+
+        PixelCanvas actual = base();
+        PixelCanvas layer = actual.Layer(part.area, 3 + 2 + 4 + 6 + 2);
+        draw(layer);
+        actual.Composite(layer);
+
+        EXPECT_LT(layer.Width() * layer.Height(), actual.Width() * actual.Height() / 3);
+        int differing = 0;
+        for (int y = 0; y < actual.Height(); ++y)
+            for (int x = 0; x < actual.Width(); ++x)
+                differing += actual.PixelAt(x, y) == expected.PixelAt(x, y) ? 0 : 1;
+        EXPECT_EQ(differing, 0);
+    }
+}

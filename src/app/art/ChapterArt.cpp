@@ -53,7 +53,8 @@ void DrawScenery(PixelCanvas& canvas, const Shape& area, Rect bounds, const Chap
     canvas.Fill(area, Paint::Radial(middle, bounds.height * 0.7f, look.backgroundGlow.WithAlpha(0.55f),
                                     look.backgroundGlow.WithAlpha(0.0f)));
     float floorTop = bounds.y + bounds.height * 0.78f;
-    PixelCanvas floor = canvas.Layer({bounds.x, floorTop, bounds.width, bounds.y + bounds.height - floorTop}, 2.0f);
+    PixelCanvas floor =
+        canvas.Layer({bounds.x, floorTop, bounds.width, bounds.y + bounds.height - floorTop}, 2.0f);
     floor.Fill(Shape::RoundedRect({bounds.x, floorTop, bounds.width, bounds.height}, 0),
                Paint::Linear({0, floorTop}, {0, bounds.y + bounds.height}, Palette::Shadow.WithAlpha(0.25f),
                              Palette::Shadow.WithAlpha(0.55f)));

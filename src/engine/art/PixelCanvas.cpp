@@ -73,7 +73,8 @@ PixelCanvas::PixelCanvas(int canvasWidth, int canvasHeight)
 PixelCanvas PixelCanvas::Layer(Rect area, float margin) const {
     const int layerLeft = std::max(originX, static_cast<int>(std::floor(area.x - margin)));
     const int layerTop = std::max(originY, static_cast<int>(std::floor(area.y - margin)));
-    const int layerRight = std::min(originX + width, static_cast<int>(std::ceil(area.x + area.width + margin)));
+    const int layerRight =
+        std::min(originX + width, static_cast<int>(std::ceil(area.x + area.width + margin)));
     const int layerBottom =
         std::min(originY + height, static_cast<int>(std::ceil(area.y + area.height + margin)));
     PixelCanvas layer(std::max(layerRight - layerLeft, 0), std::max(layerBottom - layerTop, 0));
@@ -112,7 +113,8 @@ void PixelCanvas::PaintShape(const Shape& shape, float reach, const Paint& paint
     Rect bounds = shape.Bounds();
     int left = std::max(originX, static_cast<int>(std::floor(bounds.x - reach - 1.0f)));
     int top = std::max(originY, static_cast<int>(std::floor(bounds.y - reach - 1.0f)));
-    int right = std::min(originX + width, static_cast<int>(std::ceil(bounds.x + bounds.width + reach + 1.0f)));
+    int right =
+        std::min(originX + width, static_cast<int>(std::ceil(bounds.x + bounds.width + reach + 1.0f)));
     int bottom =
         std::min(originY + height, static_cast<int>(std::ceil(bounds.y + bounds.height + reach + 1.0f)));
     shape.Visit([&](const auto& outline, float growth) {
@@ -192,7 +194,8 @@ void PixelCanvas::Blur(float radius) {
             plane[i] = FromByte(pixels[i].*channel);
         BlurPlane(plane, width, height, halfWidth);
         for (std::size_t i = 0; i < pixels.size(); ++i)
-            pixels[i].*channel = channel == &Pixel::a ? ToByte(plane[i]) : std::min(ToByte(plane[i]), pixels[i].a);
+            pixels[i].*channel =
+                channel == &Pixel::a ? ToByte(plane[i]) : std::min(ToByte(plane[i]), pixels[i].a);
     }
 }
 
@@ -232,7 +235,8 @@ void PixelCanvas::PaintMask(const std::vector<float>& mask, int maskWidth, int l
             if (x < 0 || x >= width || cover <= 0.0f)
                 continue;
             Blend(x, y,
-                  paint.PremultipliedAt({static_cast<float>(left + mx) + 0.5f, static_cast<float>(top + my) + 0.5f}),
+                  paint.PremultipliedAt(
+                      {static_cast<float>(left + mx) + 0.5f, static_cast<float>(top + my) + 0.5f}),
                   cover);
         }
     }

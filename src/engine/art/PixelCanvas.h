@@ -74,8 +74,8 @@ public:
     void DrawText(const Font& font, std::string_view utf8, Vector2 position, const Paint& paint,
                   TextAlign alignment = TextAlign::Center, const GlyphOutline& outline = {});
 
-    // An RGBA32 surface (straight alpha) holding a copy of the pixels (a layer's window); empty when SDL fails
-    // (logged).
+    // An RGBA32 surface (straight alpha) holding a copy of the pixels (a layer's window); empty when SDL
+    // fails (logged).
     SurfacePtr ToSurface() const;
     // Writes a PNG; false (logged) when it cannot.
     bool SavePng(const std::filesystem::path& path) const;
