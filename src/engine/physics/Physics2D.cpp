@@ -134,21 +134,27 @@ void Physics2D::ApplySettings(Rigidbody2D& rigidbody) {
     contacts->Deliver();
 }
 
-void Physics2D::FixedStep(float seconds) {
-    for (PhysicsBody* body : sync.TakeBodiesToRead(simulated))
-        body->PullTransform(sync.FrameOf(*body));
-    world->Step(seconds, velocityIterations, positionIterations);
-    SharedFrame frame;
-    // Bodies and transforms lie apart in memory and are cold by now: fetch a few bodies ahead.
+template <typename Visit> void Physics2D::ForEachSimulated(Visit visit) {
+    // Records and transforms lie apart in memory and are cold after a render: fetch a few bodies ahead.
     constexpr size_t ahead = 8;
     for (size_t i = 0; i < simulated.size(); ++i) {
         if (i + ahead < simulated.size())
             simulated[i + ahead]->PrefetchRecord();
         if (i + ahead / 2 < simulated.size())
             simulated[i + ahead / 2]->PrefetchTransform();
-        if (simulated[i]->PushTransform(frame.Of(*simulated[i])))
-            frame.Reset();
+        visit(*simulated[i]);
     }
+}
+
+void Physics2D::FixedStep(float seconds) {
+    for (PhysicsBody* body : sync.TakeBodiesToRead(simulated))
+        body->PullTransform(sync.FrameOf(*body));
+    world->Step(seconds, velocityIterations, positionIterations);
+    SharedFrame frame;
+    ForEachSimulated([&](PhysicsBody& body) {
+        if (body.PushTransform(frame.Of(body)))
+            frame.Reset();
+    });
     contacts->Deliver();
 }
 
@@ -161,14 +167,14 @@ void Physics2D::Interpolate(float fraction) {
     if (!interpolation)
         return;
     SharedFrame frame;
-    for (PhysicsBody* body : simulated)
-        if (body->Interpolate(frame.Of(*body), fraction))
+    ForEachSimulated([&](PhysicsBody& body) {
+        if (body.Interpolate(frame.Of(body), fraction))
             frame.Reset();
+    });
 }
 
 void Physics2D::EndInterpolation() {
-    for (PhysicsBody* body : simulated)
-        body->EndInterpolation();
+    ForEachSimulated([](PhysicsBody& body) { body.EndInterpolation(); });
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius) const {

@@ -77,6 +77,8 @@ private:
     float StepFraction() const;
     void Interpolate(float fraction);
     void EndInterpolation();
+    // Calls `visit` with every simulated body, in order.
+    template <typename Visit> void ForEachSimulated(Visit visit);
 
     Engine& engine;
     std::unique_ptr<ContactDispatcher> contacts; // outlives the world, which reports to it
