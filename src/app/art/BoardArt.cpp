@@ -107,21 +107,8 @@ PixelCanvas BoardArt::DrawBox(const ChapterLook& look) {
 PixelCanvas BoardArt::DrawBackground(const ChapterLook& look, int chapterIndex) {
     const float w = BackgroundWidth;
     const float h = BackgroundHeight;
-    PixelCanvas canvas(BackgroundWidth, BackgroundHeight);
-    Shape all = Shape::RoundedRect({0, 0, w, h}, 0);
-    canvas.Fill(all, Paint::Linear({0, 0}, {0, h}, look.backgroundTop, look.backgroundBottom));
-    // A faint diamond lattice, laid as tiles.
-    const int tile = 40;
-    PixelCanvas diamond(tile, tile);
-    float t = static_cast<float>(tile);
-    for (float shift : {-t, 0.0f, t}) {
-        diamond.Fill(Shape::Line({shift, 0}, {shift + t, t}, 1.5f), look.backgroundGlow.WithAlpha(0.07f));
-        diamond.Fill(Shape::Line({shift + t, 0}, {shift, t}, 1.5f), look.backgroundGlow.WithAlpha(0.07f));
-    }
-    for (int y = 0; y < BackgroundHeight; y += tile)
-        for (int x = 0; x < BackgroundWidth; x += tile)
-            canvas.Composite(diamond, {static_cast<float>(x), static_cast<float>(y)});
-    // Light from above: soft rays fanning down from the top centre, then a glow and out-of-focus lights.
+    // Light from above: soft rays fanning down from the top centre, blurred before the canvas is made (the
+    // blur's plane and the canvas are never held at once).
     PixelCanvas rays(BackgroundWidth, BackgroundHeight);
     Vector2 source{w * 0.5f, -h * 0.08f};
     for (int i = 0; i < 9; ++i) {
@@ -136,6 +123,22 @@ PixelCanvas BoardArt::DrawBackground(const ChapterLook& look, int chapterIndex) 
                                 look.backgroundGlow.WithAlpha(0.0f)));
     }
     rays.Blur(6);
+
+    PixelCanvas canvas(BackgroundWidth, BackgroundHeight);
+    Shape all = Shape::RoundedRect({0, 0, w, h}, 0);
+    canvas.Fill(all, Paint::Linear({0, 0}, {0, h}, look.backgroundTop, look.backgroundBottom));
+    // A faint diamond lattice, laid as tiles.
+    const int tile = 40;
+    PixelCanvas diamond(tile, tile);
+    float t = static_cast<float>(tile);
+    for (float shift : {-t, 0.0f, t}) {
+        diamond.Fill(Shape::Line({shift, 0}, {shift + t, t}, 1.5f), look.backgroundGlow.WithAlpha(0.07f));
+        diamond.Fill(Shape::Line({shift + t, 0}, {shift, t}, 1.5f), look.backgroundGlow.WithAlpha(0.07f));
+    }
+    for (int y = 0; y < BackgroundHeight; y += tile)
+        for (int x = 0; x < BackgroundWidth; x += tile)
+            canvas.Composite(diamond, {static_cast<float>(x), static_cast<float>(y)});
+    // The rays over them, then a glow and out-of-focus lights.
     canvas.Composite(rays);
     canvas.Fill(all, Paint::Radial({w * 0.5f, h * 0.12f}, h * 0.6f, look.backgroundGlow.WithAlpha(0.38f),
                                    look.backgroundGlow.WithAlpha(0.0f)));

@@ -320,8 +320,10 @@ void GameBoard::ApplyChapterLook() {
         return;
     if (backAnimation)
         pool->Despawn(*backAnimation);
-    if (lookedChapter && lookedChapter != chapter)
+    if (lookedChapter && lookedChapter != chapter) {
         ClearBackAnimations(*lookedChapter);
+        boxImage.Get()->sprite = {}; // let go before the next box is drawn: never both at once
+    }
     lookedChapter = chapter;
     const ChapterItem* item = OpenChapterItem(*chapter);
     backAnimation =

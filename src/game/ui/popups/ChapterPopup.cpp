@@ -36,6 +36,7 @@ void ChapterPopup::Start() {
     data->Money.Subscribe([this](float) { UpdateProgress(); }).AddTo(subscriptions);
     data->OpenChapter.Subscribe([this](int) { UpdateProgress(); }).AddTo(subscriptions);
     data->OpenChapter.Subscribe([this](int chapter) { UpdateChapterName(chapter); }).AddTo(subscriptions);
+    data->OpenChapter.Subscribe([this](int chapter) { ShowChapterPicture(chapter); }).AddTo(subscriptions);
     if (engine::Button* button = continueButton.Get())
         button->onClick.AddListener([this] { OnContinueClicked(); });
     game->IsGameMode.SetValue(!IsOpen());
@@ -88,11 +89,19 @@ void ChapterPopup::UpdateProgress() {
         bar.SetValue(0.0f);
     }
     if (engine::TextLabel* label = progressText.Get())
-        label->text =
-            price > 0 ? ResourceView::FormatMoney(money) + " / " + Ext::FormatWithSuffix(static_cast<float>(price))
-                      : "";
+        label->text = price > 0 ? ResourceView::FormatMoney(money) + " / " +
+                                      Ext::FormatWithSuffix(static_cast<float>(price))
+                                : "";
     marker.Get()->SetActive(bar.Value() >= 1.0f);
-    chapterImage.Get()->sprite = sprites->Get(current.ChapretSprite);
+}
+
+void ChapterPopup::ShowChapterPicture(int chapter) {
+    const auto& table = chapters->Chapters;
+    if (chapter < 0 || chapter >= static_cast<int>(table.size()))
+        return;
+    engine::Image& image = *chapterImage.Get();
+    image.sprite = {}; // let go before the next picture is drawn: never both at once
+    image.sprite = sprites->Get(table[static_cast<std::size_t>(chapter)].ChapretSprite);
 }
 
 } // namespace game

@@ -51,6 +51,7 @@ protected:
 private:
     void UpdateProgress();
     void UpdateChapterName(int chapter);
+    void ShowChapterPicture(int chapter);
     void OnContinueClicked();
 
     MData* data = nullptr;
