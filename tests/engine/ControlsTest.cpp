@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -424,6 +425,86 @@ TEST(VerticalLayoutGroup, AFittingGroupTakesTheLengthOfItsShownChildrenBeforeThe
     scene.Frames(1);
     ExpectRect(PlacedRect(list), Rect{-250, 50, 200, 50}); // 4 + 40 + 6
     ExpectRect(PlacedRect(*scene.children[1]), Rect{-250, 10, 200, 30});
+}
+
+TEST(LayoutGroup, ALaidOutRowReflowsAtTheNextFrameAfterAnythingItReadsOrWritesChanged) {
+    struct Case {
+        const char* change;
+        std::function<void(LayoutScene&, HorizontalLayoutGroup&)> make;
+    };
+    auto rect = [](GameObject* object) -> RectTransform& { return RectOf(*object); };
+    const Case cases[] = {
+        {"a child added", [](LayoutScene& scene, auto&) { scene.AddChildren({{60, 40}}); }},
+        {"a child destroyed",
+         [](LayoutScene& scene, auto&) { scene.engine.world().DestroyImmediate(*scene.children[1]); }},
+        {"a child turned off", [](LayoutScene& scene, auto&) { scene.children[2]->SetActive(false); }},
+        {"a child turned on",
+         [](LayoutScene& scene, auto&) {
+             scene.children[2]->SetActive(false);
+             scene.Frames(3);
+             scene.children[2]->SetActive(true);
+         }},
+        {"a child resized", [&](LayoutScene& scene, auto&) { rect(scene.children[1]).SetSizeDelta({120, 40}); }},
+        {"a child moved away", [&](LayoutScene& scene, auto&) { rect(scene.children[0]).SetAnchoredPosition({}); }},
+        {"a child re-anchored", [&](LayoutScene& scene, auto&) { rect(scene.children[2]).Stretch(); }},
+        {"a child's pivot", [&](LayoutScene& scene, auto&) { rect(scene.children[2]).SetPivot({0, 0}); }},
+        {"children reordered", [](LayoutScene& scene, auto&) { scene.children[2]->transform().SetAsFirstSibling(); }},
+        {"the group's rectangle", [](LayoutScene& scene, auto&) { RectOf(scene.group).SetSizeDelta({300, 100}); }},
+        {"the spacing", [](LayoutScene&, HorizontalLayoutGroup& layout) { layout.spacing = 30; }},
+        {"the alignment",
+         [](LayoutScene&, HorizontalLayoutGroup& layout) { layout.childAlignment = ChildAlignment::LowerLeft; }},
+        {"the size control",
+         [](LayoutScene&, HorizontalLayoutGroup& layout) {
+             layout.childControlWidth = layout.childForceExpandWidth = true;
+         }},
+    };
+    auto placed = [](LayoutScene& scene) {
+        std::vector<Rect> rects;
+        for (Transform* child : scene.group.transform().Children())
+            if (child->gameObject().ActiveSelf())
+                rects.push_back(PlacedRect(child->gameObject()));
+        return rects;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        LayoutScene scene;
+        auto& layout = scene.group.AddComponent<HorizontalLayoutGroup>();
+        layout.spacing = 10;
+        layout.childAlignment = ChildAlignment::UpperRight; // away from the children's anchors
+        scene.AddChildren({{100, 40}, {50, 40}, {70, 40}});
+        scene.Frames(3);
+        c.make(scene, layout);
+        const std::vector<Rect> before = placed(scene);
+        scene.Frames(1);
+        const std::vector<Rect> after = placed(scene);
+        layout.LayOut(); // a layout at once changes nothing the frame has not done already
+        const std::vector<Rect> laidOut = placed(scene);
+        ASSERT_EQ(after.size(), laidOut.size());
+        for (size_t i = 0; i < after.size(); ++i)
+            ExpectRect(after[i], laidOut[i]);
+        bool moved = false;
+        for (size_t i = 0; i < after.size() && !moved; ++i)
+            moved = after[i].x != before[i].x || after[i].y != before[i].y || after[i].width != before[i].width;
+        EXPECT_TRUE(moved) << "the change left the row to be laid out again";
+    }
+}
+
+TEST(VerticalLayoutGroup, AFittedListRefitsWhenOneOfItsRowsIsResizedAfterItWasLaidOut) {
+    LayoutScene scene;
+    scene.group.AddComponent<VerticalLayoutGroup>();
+    scene.AddChildren({{200, 10}, {200, 30}});
+    GameObject& list = *scene.children[0];
+    list.AddComponent<VerticalLayoutGroup>().fitToChildren = true;
+    scene.AddElement("first", {0, 0}, {200, 20}, &list.transform());
+    GameObject& second = scene.AddElement("second", {0, 0}, {200, 40}, &list.transform());
+    scene.Frames(3);
+    ExpectRect(PlacedRect(list), Rect{-250, 40, 200, 60});
+
+    RectOf(second).SetSizeDelta({200, 70});
+    scene.Frames(1);
+    ExpectRect(PlacedRect(list), Rect{-250, 10, 200, 90});
+    ExpectRect(PlacedRect(second), Rect{-100, -45, 200, 70});
+    ExpectRect(PlacedRect(*scene.children[1]), Rect{-250, -20, 200, 30});
 }
 
 TEST(GridLayoutGroup, PlacesActiveChildrenInCentredRowsOfTheGivenColumnsAtTheCellSize) {

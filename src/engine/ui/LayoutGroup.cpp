@@ -2,9 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/World.h"
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -25,10 +27,20 @@ float AlignmentOn(ChildAlignment alignment, int axis) {
     return 0.5f * static_cast<float>(axis == 0 ? index % 3 : index / 3);
 }
 
+// The same values bit for bit (a pass from them computes the same bits).
+bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+}
+
+void Append(std::vector<float>& values, Vector2 v) {
+    values.push_back(v.x);
+    values.push_back(v.y);
+}
+
 } // namespace
 
 void LayoutGroup::LayOut() {
-    std::vector<LayoutGroup*> groups = gameObject().GetComponentsInChildren<LayoutGroup>();
+    Collect();
     // Depth first from this group: backwards, every group comes before the groups that hold it.
     for (auto it = groups.rbegin(); it != groups.rend(); ++it)
         if ((*it)->fitToChildren && (*it)->IsActiveAndEnabled())
@@ -60,16 +72,59 @@ void LayoutGroup::FitToChildren() {
 }
 
 void LayoutGroup::LateUpdate() {
-    if (!HasLayoutAbove())
-        LayOut();
+    Collect();
+    if (layoutAbove)
+        return;
+    const std::uint64_t version = gameObject().world().HierarchyVersion();
+    Record(recorded);
+    if (isSettled && settledVersion == version && SameBits(recorded, settled))
+        return;
+    LayOut();
+    Record(settled);
+    isSettled = SameBits(settled, recorded) && gameObject().world().HierarchyVersion() == version;
+    settledVersion = version;
 }
 
-bool LayoutGroup::HasLayoutAbove() const {
-    for (Transform* t = transform().Parent(); t; t = t->Parent())
+void LayoutGroup::Collect() {
+    const std::uint64_t version = gameObject().world().HierarchyVersion();
+    if (collected && collectedVersion == version)
+        return;
+    groups = gameObject().GetComponentsInChildren<LayoutGroup>();
+    layoutAbove = false;
+    for (Transform* t = transform().Parent(); t && !layoutAbove; t = t->Parent())
         for (LayoutGroup* group : t->gameObject().GetComponents<LayoutGroup>())
-            if (group->IsActiveAndEnabled())
-                return true;
-    return false;
+            layoutAbove = layoutAbove || group->IsActiveAndEnabled();
+    collected = true;
+    collectedVersion = version;
+}
+
+void LayoutGroup::Record(std::vector<float>& values) const {
+    values.clear();
+    for (const LayoutGroup* group : groups) {
+        if (!group->IsActiveAndEnabled())
+            continue;
+        const auto* own = dynamic_cast<const RectTransform*>(&group->transform());
+        assert(own && "LayoutGroup: a layout needs a rectangle transform: create its object with rect = true");
+        const RectOffset& pad = group->padding;
+        values.insert(values.end(), {pad.left, pad.right, pad.top, pad.bottom, group->spacing,
+                                     static_cast<float>(group->childAlignment),
+                                     static_cast<float>(group->childControlWidth),
+                                     static_cast<float>(group->childControlHeight),
+                                     static_cast<float>(group->childForceExpandWidth),
+                                     static_cast<float>(group->childForceExpandHeight),
+                                     static_cast<float>(group->fitToChildren)});
+        Append(values, own->GetRect().Size());
+        Append(values, own->SizeDelta());
+        // A child's size follows from its anchors and size delta in the group's rectangle, recorded above.
+        for (Transform* child : own->Children())
+            if (auto* rect = dynamic_cast<const RectTransform*>(child); rect && child->gameObject().ActiveSelf()) {
+                Append(values, rect->AnchorMin());
+                Append(values, rect->AnchorMax());
+                Append(values, rect->Pivot());
+                Append(values, rect->SizeDelta());
+                Append(values, rect->AnchoredPosition());
+            }
+    }
 }
 
 void LayoutGroup::Arrange() {

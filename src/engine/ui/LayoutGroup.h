@@ -2,6 +2,9 @@
 
 #include "engine/core/Component.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
 class RectTransform;
@@ -32,7 +35,9 @@ enum class ChildAlignment {
 // size and forces it to expand: then the children share the free length of the row equally and fill its
 // cross size. Expanding without control spreads the slots and aligns each child in its slot. A fitting group
 // takes the length its children need before anything is arranged. It lays out
-// every frame in LateUpdate, outer layouts before the ones nested in them; `LayOut` does it at once.
+// in LateUpdate, outer layouts before the ones nested in them, whenever anything the layout reads or writes
+// changed since a pass that changed nothing (a child added, removed, turned on or off, reordered, resized or
+// moved, a setting, the group's own rectangle); `LayOut` does it at once.
 // Children are anchored at the rectangle's upper-left corner.
 class LayoutGroup : public Component {
 public:
@@ -57,9 +62,22 @@ protected:
 private:
     void Arrange();
     void FitToChildren();
-    bool HasLayoutAbove() const;
+    // The groups at and below this one, and whether an active group holds it, as the hierarchy is now.
+    void Collect();
+    // Every value a pass over `groups` reads or writes, in the order the pass meets them.
+    void Record(std::vector<float>& values) const;
 
     bool vertical;
+    std::uint64_t collectedVersion = 0;
+    bool collected = false;
+    bool layoutAbove = false;
+    std::vector<LayoutGroup*> groups; // this one first, then the nested ones depth first
+    // What the last pass that changed nothing read, in the hierarchy it ran in: while both are the same, a
+    // pass would change nothing either.
+    std::vector<float> settled;
+    std::uint64_t settledVersion = 0;
+    bool isSettled = false;
+    std::vector<float> recorded; // scratch, kept for its capacity
 };
 
 // Lays out children left to right.
