@@ -240,3 +240,33 @@ TEST_F(AnimatorFixture, AStatePlayedWhileDisabledIsShownOnceEnabled) {
     EXPECT_NEAR(Scale(), 2.0f, 1e-4f);
     EXPECT_EQ(animator.CurrentClipInfo()->stateName, "pulse");
 }
+
+TEST_F(AnimatorFixture, ATrackFollowsItsPathWhenTheObjectsOnItAreMovedRenamedOrDestroyed) {
+    animator.AddState("pulse", Pulse());
+    animator.Play("pulse", 0, 0.0f);
+    engine.RunFrames(5, 0.05f);
+    EXPECT_GT(hand.LocalPosition().x, 0.0f);
+
+    Transform& arm = *hand.Parent();
+    hand.SetParent(&object.transform(), false); // "hand" alone is not on the track's path
+    const float handAt = hand.LocalPosition().x;
+    GameObject& other = engine.world().CreateObject("hand", &arm);
+    engine.RunFrames(2, 0.05f);
+    EXPECT_EQ(hand.LocalPosition().x, handAt) << "the moved object is no longer posed";
+    EXPECT_GT(other.transform().LocalPosition().x, 0.0f) << "the new object on the path is";
+
+    other.SetName("spare");
+    const float otherAt = other.transform().LocalPosition().x;
+    engine.RunFrames(2, 0.05f);
+    EXPECT_EQ(other.transform().LocalPosition().x, otherAt) << "a renamed object leaves the path";
+
+    hand.SetParent(&arm, false);
+    engine.RunFrames(2, 0.05f);
+    EXPECT_GT(hand.LocalPosition().x, handAt) << "an object moved back onto the path is posed again";
+
+    engine.world().DestroyImmediate(hand.gameObject());
+    engine.RunFrames(2, 0.05f); // a destroyed target is not touched
+    other.SetName("hand");
+    engine.RunFrames(2, 0.05f);
+    EXPECT_GT(other.transform().LocalPosition().x, otherAt) << "an object renamed onto the path is posed";
+}

@@ -117,9 +117,23 @@ void Animator::Apply() {
         ApplyTrack(state, i, seconds);
 }
 
+const std::vector<GameObject*>& Animator::Targets(const State& state) {
+    const std::uint64_t version = gameObject().world().HierarchyVersion();
+    const auto index = static_cast<size_t>(&state - states.data());
+    if (targetsFound && targetsState == index && targetsVersion == version)
+        return targets;
+    targets.clear();
+    for (const AnimationTrack& track : state.clip.tracks)
+        targets.push_back(track.path.empty() ? &gameObject() : gameObject().FindChild(track.path));
+    targetsState = index;
+    targetsVersion = version;
+    targetsFound = true;
+    return targets;
+}
+
 void Animator::ApplyTrack(const State& state, size_t trackIndex, float seconds) {
     const AnimationTrack& track = state.clip.tracks[trackIndex];
-    GameObject* target = track.path.empty() ? &gameObject() : gameObject().FindChild(track.path);
+    GameObject* target = Targets(state)[trackIndex];
     auto report = [&](const char* problem) {
         if (reported[trackIndex])
             return;

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -67,12 +68,18 @@ private:
     // Poses every track's target with the current state at the current time.
     void Apply();
     void ApplyTrack(const State& state, size_t trackIndex, float seconds);
+    // The objects the current state's tracks pose (nullptr: missing), found again when the hierarchy changed.
+    const std::vector<GameObject*>& Targets(const State& state);
 
     std::vector<State> states;
     int defaultState = -1;
     int current = -1;
     float stateTime = 0.0f;     // seconds since the current state's start, at speed
     std::vector<bool> reported; // per track of the current state: a missing target was logged
+    std::vector<GameObject*> targets;
+    size_t targetsState = 0; // the state `targets` were found for
+    bool targetsFound = false;
+    std::uint64_t targetsVersion = 0;
 };
 
 } // namespace engine

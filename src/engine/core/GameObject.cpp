@@ -19,6 +19,11 @@ Engine& GameObject::engine() const {
     return owner->engine();
 }
 
+void GameObject::SetName(std::string value) {
+    name = std::move(value);
+    owner->OnHierarchyChanged();
+}
+
 bool GameObject::ActiveInHierarchy() const {
     if (!activeSelf || destroyed)
         return false;

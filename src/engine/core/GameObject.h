@@ -23,7 +23,7 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& Name() const { return name; }
-    void SetName(std::string value) { name = std::move(value); }
+    void SetName(std::string value);
     Transform& transform() const { return *ownedTransform; }
     World& world() const { return *owner; }
     Engine& engine() const;

@@ -32,6 +32,7 @@ void World::Destroy(GameObject& object) {
 void World::DestroyImmediate(GameObject& object) {
     if (object.destroyed)
         return;
+    OnHierarchyChanged();
     DisableSubtree(object);
     std::vector<GameObject*> freed;
     DestroySubtree(object, freed);
