@@ -76,6 +76,7 @@ void GameBoard::Start() {
     assert(spawnPoint.Get() && animationContent.Get() && dangerLine.Get() && boxImage.Get() &&
            backImage.Get() && "GameBoard: set every scene reference before the board starts");
     Popup::Start();
+    input = &engine().Service<engine::Input>();
     dangerLine.Get()->SetActive(false);
 
     engine::GameObject& self = gameObject();
@@ -158,13 +159,12 @@ void GameBoard::ThrowCoin() {
 }
 
 void GameBoard::Update() {
-    const auto& input = engine().Service<engine::Input>();
-    if (input.PointerHeld()) {
-        const engine::Vector2 pointer = input.PointerWorldPosition();
+    if (input->PointerHeld()) {
+        const engine::Vector2 pointer = input->PointerWorldPosition();
         if (pointer.y < SpawnPosition().y)
             DrawTrajectory(pointer);
     }
-    if (input.PointerReleasedThisFrame())
+    if (input->PointerReleasedThisFrame())
         ParkTrajectory();
 }
 

@@ -13,6 +13,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class Input;
 class Transform;
 } // namespace engine
 
@@ -133,6 +134,7 @@ private:
     MData* data = nullptr;
     ChaptersSO* chapters = nullptr;
     const ISpriteSource* sprites = nullptr;
+    const engine::Input* input = nullptr; // read every frame
 
     std::vector<engine::Transform*> trajectoryPoints;
     engine::Transform* backAnimation = nullptr;
