@@ -14,7 +14,8 @@ Engine::~Engine() {
     // Objects go first: their OnDestroy may still use services.
     for (GameObject* root : std::vector<GameObject*>(objects.Roots()))
         objects.DestroyImmediate(*root);
-    phases.clear();
+    for (auto& handlers : phases)
+        handlers.clear();
     while (!serviceOrder.empty()) {
         std::shared_ptr<void> last = std::move(serviceOrder.back());
         serviceOrder.pop_back();
@@ -33,15 +34,14 @@ void Engine::MissingService(const char* typeName) {
 }
 
 void Engine::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
-    phases[phase].push_back(std::move(handler));
+    phases[static_cast<std::size_t>(phase)].push_back(std::move(handler));
 }
 
 void Engine::RunPhase(FramePhase phase) {
-    auto it = phases.find(phase);
-    if (it == phases.end())
-        return;
-    for (size_t i = 0; i < it->second.size(); ++i)
-        it->second[i]();
+    // By index: a handler may add handlers, which run in this pass.
+    const auto& handlers = phases[static_cast<std::size_t>(phase)];
+    for (size_t i = 0; i < handlers.size(); ++i)
+        handlers[i]();
 }
 
 void Engine::Step(float deltaSeconds) {

@@ -12,6 +12,8 @@
 #include "engine/tween/TweenSystem.h"
 
 #include <any>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -30,6 +32,7 @@ enum class FramePhase {
     EndOfFrame, // end-of-frame waits, just before destruction
     FrameEnd,   // after destruction, the last step of a frame: what the frame changed is committed
 };
+inline constexpr std::size_t framePhaseCount = static_cast<std::size_t>(FramePhase::FrameEnd) + 1;
 
 // The frame loop and the owner of the world, the clock, the scenes and every engine service.
 class Engine {
@@ -103,7 +106,7 @@ private:
     bool quitRequested = false;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services;
     std::vector<std::shared_ptr<void>> serviceOrder;
-    std::unordered_map<FramePhase, std::vector<std::function<void()>>> phases;
+    std::array<std::vector<std::function<void()>>, framePhaseCount> phases;
     void DeliverMessage(const std::string& objectName, const std::string& method,
                         const std::string& argument);
 

@@ -13,14 +13,18 @@ void MainThreadQueue::Enqueue(std::function<void()> action) {
     }
     std::lock_guard lock(mutex);
     pending.push_back(std::move(action));
+    hasPending.store(true, std::memory_order_release);
 }
 
 void MainThreadQueue::Drain() {
+    if (!hasPending.load(std::memory_order_acquire))
+        return;
     std::vector<std::function<void()>> batch;
     {
         // The lock is held only to take the batch, so running actions may queue more.
         std::lock_guard lock(mutex);
         batch.swap(pending);
+        hasPending.store(false, std::memory_order_relaxed);
     }
     for (auto& action : batch) {
         try {

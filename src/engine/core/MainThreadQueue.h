@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -19,6 +20,7 @@ public:
 private:
     std::mutex mutex;
     std::vector<std::function<void()>> pending;
+    std::atomic<bool> hasPending{false}; // lets a drain with nothing queued skip the lock
 };
 
 } // namespace engine

@@ -98,13 +98,12 @@ void EventSystem::Send(const ObjectRef<GameObject>& target, Call call) {
 
 void EventSystem::Process() {
     PointerEventData data;
-    data.position = input->PointerPosition();
-    data.worldPosition = camera->ScreenToWorld(data.position);
     data.delta = input->PointerDelta();
-
     // A still pointer needs no raycast: nothing is sent unless it moves, is pressed or released.
     if (data.delta == Vector2{} && !input->PointerPressedThisFrame() && !input->PointerReleasedThisFrame())
         return;
+    data.position = input->PointerPosition();
+    data.worldPosition = camera->ScreenToWorld(data.position);
     hoveredFrame = -1; // this frame's pointer, before any handler changes what lies under it
     Graphic* hit = RaycastTarget();
     GameObject* over = hit ? &hit->gameObject() : nullptr;
