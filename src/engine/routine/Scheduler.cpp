@@ -172,8 +172,10 @@ void Scheduler::Resume(Entry& entry, PromiseBase& frame) {
 }
 
 void Scheduler::Sweep() {
-    auto ended = std::stable_partition(entries.begin(), entries.end(),
-                                       [](const std::unique_ptr<Entry>& entry) { return !entry->ended; });
+    auto running = [](const std::unique_ptr<Entry>& entry) { return !entry->ended; };
+    if (std::all_of(entries.begin(), entries.end(), running))
+        return;
+    auto ended = std::stable_partition(entries.begin(), entries.end(), running);
     // Destroying frames runs their locals' destructors, which may start or stop routines: take them out
     // first.
     std::vector<std::unique_ptr<Entry>> finished(std::make_move_iterator(ended),

@@ -56,9 +56,12 @@ void TweenSystem::Update(const Time& time) {
         else
             state->Advance(state->unscaled ? time.unscaledDeltaTime : time.deltaTime);
     }
-    auto ended =
-        std::stable_partition(tweens.begin(), tweens.end(),
-                              [](const std::shared_ptr<TweenState>& state) { return state->IsActive(); });
+    auto active = [](const std::shared_ptr<TweenState>& state) { return state->IsActive(); };
+    if (std::all_of(tweens.begin(), tweens.end(), active)) {
+        updating = false;
+        return;
+    }
+    auto ended = std::stable_partition(tweens.begin(), tweens.end(), active);
     // Ended tweens are released after the list is whole again: their actions' captures may reach back here.
     std::vector<std::shared_ptr<TweenState>> released(std::make_move_iterator(ended),
                                                       std::make_move_iterator(tweens.end()));
