@@ -104,8 +104,14 @@ PhysicsBody::~PhysicsBody() {
 }
 
 void PhysicsBody::OnTransformSet() {
-    if (!writing && InSimulation())
+    if (InSimulation())
         sync->OnSet(*this);
+}
+
+template <typename Write> void PhysicsBody::WriteOwnPose(Write write) {
+    transform->SetWatcher(nullptr);
+    write();
+    transform->SetWatcher(this);
 }
 
 void PhysicsBody::AddCollider(Collider2D& collider) {
@@ -284,21 +290,21 @@ bool PhysicsBody::PushTransform(const ParentFrame& frame) {
 }
 
 bool PhysicsBody::WritePose(const ParentFrame& frame, b2Vec2 position, Quaternion rotation) {
-    writing = true;
-    if (frame.Invertible()) {
-        Vector2 local = frame.LocalPositionOf({position.x, position.y});
-        transform->SetLocalPosition({local.x, local.y, transform->LocalPosition().z});
-        transform->SetLocalRotation(frame.LocalRotationOf(rotation));
-    } else {
-        transform->SetPosition({position.x, position.y, transform->Position().z});
-        transform->SetRotation(rotation);
-    }
-    writing = false;
+    WriteOwnPose([&] {
+        if (frame.Invertible()) {
+            Vector2 local = frame.LocalPositionOf({position.x, position.y});
+            transform->SetLocalPosition({local.x, local.y, transform->LocalPosition().z});
+            transform->SetLocalRotation(frame.LocalRotationOf(rotation));
+        } else {
+            transform->SetPosition({position.x, position.y, transform->Position().z});
+            transform->SetRotation(rotation);
+        }
+    });
     return transform->ChildCount() > 0;
 }
 
 bool PhysicsBody::Interpolate(const ParentFrame& frame, float fraction) {
-    if (body->GetType() == b2_staticBody || (previousPosition == bodyPosition && previousAngle == bodyAngle))
+    if ((previousPosition == bodyPosition && previousAngle == bodyAngle) || body->GetType() == b2_staticBody)
         return false;
     if (transform->LocalPosition() != steppedLocalPosition ||
         transform->LocalRotation() != steppedLocalRotation)
@@ -318,10 +324,10 @@ void PhysicsBody::EndInterpolation() {
     interpolated = false;
     if (transform->LocalPosition() != drawnLocalPosition || transform->LocalRotation() != drawnLocalRotation)
         return;
-    writing = true;
-    transform->SetLocalPosition(steppedLocalPosition);
-    transform->SetLocalRotation(steppedLocalRotation);
-    writing = false;
+    WriteOwnPose([&] {
+        transform->SetLocalPosition(steppedLocalPosition);
+        transform->SetLocalRotation(steppedLocalRotation);
+    });
 }
 
 } // namespace engine

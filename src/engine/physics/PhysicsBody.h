@@ -117,6 +117,9 @@ private:
     // children.
     bool WritePose(const ParentFrame& frame, b2Vec2 position, Quaternion rotation);
     void OnTransformSet() override;
+    // Runs `write`, which sets the transform to the body's own pose: the watcher is off meanwhile, so that
+    // this does not count as code moving the transform.
+    template <typename Write> void WriteOwnPose(Write write);
     void BuildFixtures(ColliderSlot& slot);
     void DestroyFixtures(ColliderSlot& slot);
     void ApplyMass();
@@ -136,7 +139,6 @@ private:
     Vector3 steppedLocalPosition;
     Quaternion steppedLocalRotation;
     bool interpolated = false;
-    bool writing = false; // the pose being written into the transform is the body's own
     Vector3 drawnLocalPosition;
     Quaternion drawnLocalRotation;
 
