@@ -150,6 +150,23 @@ TEST_F(AnimatorFixture, ColourAndFrameTracksReachTheirTargets) {
     EXPECT_EQ(tint.color, Color::Clear());
 }
 
+TEST_F(AnimatorFixture, ColourAndFrameComponentsAddedToATargetLaterAreAnimatedFromTheNextFrame) {
+    GameObject& face = engine.world().CreateObject("face", &object.transform());
+    face.SetActive(false); // an object that is not shown is posed too
+    animator.AddState("glow", {"glow_clip",
+                               1.0f,
+                               true,
+                               {AnimationTrack::Tint("face", {{0.0f, Color::Black()}}),
+                                AnimationTrack::SpriteFrame("face", {{0.0f, 3}})}});
+    animator.Play("glow", 0, 0.0f);
+    engine.RunFrames(2, 0.05f);
+    Tinted& tint = face.AddComponent<Tinted>();
+    Flipbook& flipbook = face.AddComponent<Flipbook>();
+    engine.RunFrames(1, 0.05f);
+    EXPECT_EQ(tint.color, Color::Black());
+    EXPECT_EQ(flipbook.frame, 3);
+}
+
 TEST_F(AnimatorFixture, AnActiveTrackSwitchesItsObjectAtItsKeys) {
     GameObject& spark = engine.world().CreateObject("spark", &object.transform());
     animator.AddState(

@@ -117,14 +117,17 @@ void Animator::Apply() {
         ApplyTrack(state, i, seconds);
 }
 
-const std::vector<GameObject*>& Animator::Targets(const State& state) {
+const std::vector<Animator::Target>& Animator::Targets(const State& state) {
     const std::uint64_t version = gameObject().world().HierarchyVersion();
     const auto index = static_cast<size_t>(&state - states.data());
     if (targetsFound && targetsState == index && targetsVersion == version)
         return targets;
     targets.clear();
-    for (const AnimationTrack& track : state.clip.tracks)
-        targets.push_back(track.path.empty() ? &gameObject() : gameObject().FindChild(track.path));
+    for (const AnimationTrack& track : state.clip.tracks) {
+        GameObject* object = track.path.empty() ? &gameObject() : gameObject().FindChild(track.path);
+        targets.push_back({object, object ? object->GetComponent<ColorTarget>() : nullptr,
+                           object ? object->GetComponent<SpriteFrameTarget>() : nullptr});
+    }
     targetsState = index;
     targetsVersion = version;
     targetsFound = true;
@@ -133,7 +136,8 @@ const std::vector<GameObject*>& Animator::Targets(const State& state) {
 
 void Animator::ApplyTrack(const State& state, size_t trackIndex, float seconds) {
     const AnimationTrack& track = state.clip.tracks[trackIndex];
-    GameObject* target = Targets(state)[trackIndex];
+    const Target found = Targets(state)[trackIndex];
+    GameObject* target = found.object;
     auto report = [&](const char* problem) {
         if (reported[trackIndex])
             return;
@@ -158,14 +162,14 @@ void Animator::ApplyTrack(const State& state, size_t trackIndex, float seconds) 
         transform.SetLocalRotation(Quaternion::AboutZ(v[0]));
         break;
     case AnimatedProperty::Color:
-        if (auto* colorTarget = target->GetComponent<ColorTarget>())
-            colorTarget->SetAnimatedColor({v[0], v[1], v[2], v[3]});
+        if (found.color)
+            found.color->SetAnimatedColor({v[0], v[1], v[2], v[3]});
         else
             report("which has no colour to animate");
         break;
     case AnimatedProperty::SpriteFrame:
-        if (auto* frameTarget = target->GetComponent<SpriteFrameTarget>())
-            frameTarget->SetAnimatedFrame(static_cast<int>(std::lround(v[0])));
+        if (found.frames)
+            found.frames->SetAnimatedFrame(static_cast<int>(std::lround(v[0])));
         else
             report("which has no sprite frames to animate");
         break;

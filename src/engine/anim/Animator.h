@@ -11,6 +11,9 @@
 
 namespace engine {
 
+class ColorTarget;
+class SpriteFrameTarget;
+
 // Which clock moves an animator.
 enum class AnimatorUpdateMode {
     Normal,       // scaled time: stops while the game's time is paused
@@ -68,15 +71,21 @@ private:
     // Poses every track's target with the current state at the current time.
     void Apply();
     void ApplyTrack(const State& state, size_t trackIndex, float seconds);
-    // The objects the current state's tracks pose (nullptr: missing), found again when the hierarchy changed.
-    const std::vector<GameObject*>& Targets(const State& state);
+    // What a track poses: its object (nullptr: missing) and the object's colour and frame components.
+    struct Target {
+        GameObject* object = nullptr;
+        ColorTarget* color = nullptr;
+        SpriteFrameTarget* frames = nullptr;
+    };
+    // The current state's targets, track by track, found again when the hierarchy changed.
+    const std::vector<Target>& Targets(const State& state);
 
     std::vector<State> states;
     int defaultState = -1;
     int current = -1;
     float stateTime = 0.0f;     // seconds since the current state's start, at speed
     std::vector<bool> reported; // per track of the current state: a missing target was logged
-    std::vector<GameObject*> targets;
+    std::vector<Target> targets;
     size_t targetsState = 0; // the state `targets` were found for
     bool targetsFound = false;
     std::uint64_t targetsVersion = 0;

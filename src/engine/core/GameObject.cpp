@@ -95,6 +95,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     added.owner = this;
     components.push_back(std::move(component));
     owner->Register(added);
+    owner->OnHierarchyChanged();
     if (ActiveInHierarchy())
         ActivateComponent(added);
 }

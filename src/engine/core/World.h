@@ -37,8 +37,8 @@ public:
     GameObject* Find(std::string_view name) const;
     const std::vector<GameObject*>& Roots() const { return roots; }
     size_t ObjectCount() const { return objects.size(); }
-    // Changes whenever a component starts or stops running, an object is (de)activated, renamed or destroyed,
-    // or objects are reparented or reordered: what walks the tree can keep its result until it changes.
+    // Changes whenever a component is added, starts or stops running, an object is (de)activated, renamed or
+    // destroyed, or objects are reparented or reordered: what walks the tree can keep its result until then.
     std::uint64_t HierarchyVersion() const { return hierarchyVersion; }
 
     // Tells every running component that the app paused or resumed, or is about to quit.
