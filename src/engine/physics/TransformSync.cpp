@@ -64,28 +64,30 @@ const ParentFrame& TransformSync::FrameOf(const PhysicsBody& body) const {
     return ParentOf(body.watchedParent).frame;
 }
 
-const TransformSync::Parent& TransformSync::ParentOf(const Transform* transform) const {
+size_t TransformSync::IndexOf(const Transform* transform) const {
     auto found = std::find_if(parents.begin(), parents.end(),
                               [&](const Parent& parent) { return parent.transform == transform; });
-    assert(found != parents.end() && "TransformSync: the parent of a simulated body is watched");
-    return *found;
+    return static_cast<size_t>(found - parents.begin());
+}
+
+const TransformSync::Parent& TransformSync::ParentOf(const Transform* transform) const {
+    const size_t index = IndexOf(transform);
+    assert(index < parents.size() && "TransformSync: the parent of a simulated body is watched");
+    return parents[index];
 }
 
 void TransformSync::AddChild(const Transform* parent) {
-    for (Parent& watched : parents)
-        if (watched.transform == parent) {
-            ++watched.bodies;
-            return;
-        }
-    parents.push_back({parent, ParentFrame(parent), 1, false});
+    if (const size_t index = IndexOf(parent); index < parents.size())
+        ++parents[index].bodies;
+    else
+        parents.push_back({parent, ParentFrame(parent), 1, false});
 }
 
 void TransformSync::RemoveChild(const Transform* parent) {
-    auto found = std::find_if(parents.begin(), parents.end(),
-                              [&](const Parent& watched) { return watched.transform == parent; });
-    assert(found != parents.end() && "TransformSync: the body's parent is watched");
-    if (--found->bodies == 0) {
-        *found = parents.back();
+    const size_t index = IndexOf(parent);
+    assert(index < parents.size() && "TransformSync: the body's parent is watched");
+    if (--parents[index].bodies == 0) {
+        parents[index] = parents.back();
         parents.pop_back();
     }
 }

@@ -34,6 +34,8 @@ private:
         size_t bodies; // simulated children
         bool moved;    // its frame changed at the last refresh
     };
+    // Where the parent stands in `parents`; its size when it is not watched.
+    size_t IndexOf(const Transform* transform) const;
     const Parent& ParentOf(const Transform* transform) const;
     void AddChild(const Transform* parent);
     void RemoveChild(const Transform* parent);

@@ -173,9 +173,11 @@ void Scheduler::Resume(Entry& entry, PromiseBase& frame) {
 
 void Scheduler::Sweep() {
     auto running = [](const std::unique_ptr<Entry>& entry) { return !entry->ended; };
-    if (std::all_of(entries.begin(), entries.end(), running))
+    // Sorted out only from the first ended one: a frame where all go on allocates nothing.
+    auto firstEnded = std::find_if_not(entries.begin(), entries.end(), running);
+    if (firstEnded == entries.end())
         return;
-    auto ended = std::stable_partition(entries.begin(), entries.end(), running);
+    auto ended = std::stable_partition(firstEnded, entries.end(), running);
     // Destroying frames runs their locals' destructors, which may start or stop routines: take them out
     // first.
     std::vector<std::unique_ptr<Entry>> finished(std::make_move_iterator(ended),

@@ -57,15 +57,16 @@ void TweenSystem::Update(const Time& time) {
             state->Advance(state->unscaled ? time.unscaledDeltaTime : time.deltaTime);
     }
     auto active = [](const std::shared_ptr<TweenState>& state) { return state->IsActive(); };
-    if (std::all_of(tweens.begin(), tweens.end(), active)) {
-        updating = false;
-        return;
+    // Sorted out only from the first ended one: a frame where all go on allocates nothing.
+    if (auto firstEnded = std::find_if_not(tweens.begin(), tweens.end(), active);
+        firstEnded != tweens.end()) {
+        auto ended = std::stable_partition(firstEnded, tweens.end(), active);
+        // Ended tweens are released after the list is whole again: their actions' captures may reach back
+        // here.
+        std::vector<std::shared_ptr<TweenState>> released(std::make_move_iterator(ended),
+                                                          std::make_move_iterator(tweens.end()));
+        tweens.erase(ended, tweens.end());
     }
-    auto ended = std::stable_partition(tweens.begin(), tweens.end(), active);
-    // Ended tweens are released after the list is whole again: their actions' captures may reach back here.
-    std::vector<std::shared_ptr<TweenState>> released(std::make_move_iterator(ended),
-                                                      std::make_move_iterator(tweens.end()));
-    tweens.erase(ended, tweens.end());
     updating = false;
 }
 

@@ -105,6 +105,12 @@ const std::string& ChaptersSO::DefaultRewardsText() {
     return text;
 }
 
+const Chapter* ChaptersSO::Find(int index) const {
+    if (index < 0 || index >= static_cast<int>(Chapters.size()))
+        return nullptr;
+    return &Chapters[static_cast<std::size_t>(index)];
+}
+
 void ChaptersSO::ParseRewards() {
     for (Chapter& chapter : Chapters)
         chapter.LevelSafeRewards.clear();

@@ -106,6 +106,8 @@ public:
     // rows left over once the chapters run out are ignored. A cell that is no whole number (an empty row
     // included) raises engine::Error, leaving the chapters filled so far.
     void ParseRewards();
+    // The chapter at `index` of `Chapters`; nullptr when there is none.
+    const Chapter* Find(int index) const;
 
     template <class V> void Fields(V& v) {
         v("rewardsForParser", rewardsForParser);

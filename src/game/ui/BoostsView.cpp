@@ -28,11 +28,12 @@ void BoostsView::RebuildBonusIcons(int lastBoughtItem) {
     if (lastBoughtItem < 0)
         return;
     const int open = data->OpenChapter.Value();
-    if (open < 0 || open >= static_cast<int>(chapters->Chapters.size())) {
+    const Chapter* openChapter = chapters->Find(open);
+    if (!openChapter) {
         engine::Log::Error("[BoostsView]: the chapter table has no chapter {} (key \"OpenChapter\")", open);
         return;
     }
-    const std::vector<ChapterItem>& items = chapters->Chapters[static_cast<std::size_t>(open)].ChapterItems;
+    const std::vector<ChapterItem>& items = openChapter->ChapterItems;
     if (lastBoughtItem >= static_cast<int>(items.size()))
         engine::Log::Error("[BoostsView]: chapter {} has no item {} (key \"OpenChapterItem\"); its {} items "
                            "are shown",

@@ -96,10 +96,10 @@ void ChapterLine::RefreshState() {
 
 bool ChapterLine::IsPurchasable() const {
     const int open = data->OpenChapter.Value();
-    if (chapter.ID != open + 1 || open < 0 || open >= static_cast<int>(chapters->Chapters.size()))
+    const Chapter* openChapter = chapters->Find(open);
+    if (chapter.ID != open + 1 || !openChapter)
         return false;
-    const auto itemCount =
-        static_cast<int>(chapters->Chapters[static_cast<std::size_t>(open)].ChapterItems.size());
+    const auto itemCount = static_cast<int>(openChapter->ChapterItems.size());
     return data->OpenChapterItem.Value() + 1 == itemCount;
 }
 

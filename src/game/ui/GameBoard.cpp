@@ -216,11 +216,10 @@ engine::Quaternion GameBoard::RotationBetween(engine::Vector2 from, engine::Vect
 
 const Chapter* GameBoard::OpenChapter() const {
     const int index = data->OpenChapter.Value();
-    if (index < 0 || index >= static_cast<int>(chapters->Chapters.size())) {
+    const Chapter* open = chapters->Find(index);
+    if (!open)
         engine::Log::Error("[GameBoard]: the chapter table has no chapter {} (key \"OpenChapter\")", index);
-        return nullptr;
-    }
-    return &chapters->Chapters[static_cast<std::size_t>(index)];
+    return open;
 }
 
 const ChapterItem* GameBoard::OpenChapterItem(const Chapter& chapter) const {

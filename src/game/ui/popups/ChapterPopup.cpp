@@ -64,10 +64,10 @@ void ChapterPopup::UpdateChapterName(int chapter) {
 
 void ChapterPopup::UpdateProgress() {
     const int open = data->OpenChapter.Value();
-    const auto& table = chapters->Chapters;
-    if (open < 0 || open >= static_cast<int>(table.size()))
+    const Chapter* openChapter = chapters->Find(open);
+    if (!openChapter)
         return;
-    const Chapter& current = table[static_cast<std::size_t>(open)];
+    const Chapter& current = *openChapter;
     const int nextItem = data->OpenChapterItem.Value() + 1;
     const float money = data->Money.Value();
     engine::Slider& bar = *slider.Get();
@@ -80,8 +80,8 @@ void ChapterPopup::UpdateProgress() {
         icon.Get()->sprite = sprites->Get(item.IconSprite);
         iconStar.Get()->gameObject().SetActive(false);
         iconHolder.SetActive(true);
-    } else if (open + 1 < static_cast<int>(table.size())) {
-        price = table[static_cast<std::size_t>(open) + 1].Cost;
+    } else if (const Chapter* next = chapters->Find(open + 1)) {
+        price = next->Cost;
         bar.SetValue(PurchaseProgress(money, price));
         iconStar.Get()->gameObject().SetActive(true);
         iconHolder.SetActive(false);
@@ -96,12 +96,12 @@ void ChapterPopup::UpdateProgress() {
 }
 
 void ChapterPopup::ShowChapterPicture(int chapter) {
-    const auto& table = chapters->Chapters;
-    if (chapter < 0 || chapter >= static_cast<int>(table.size()))
+    const Chapter* shown = chapters->Find(chapter);
+    if (!shown)
         return;
     engine::Image& image = *chapterImage.Get();
     image.sprite = {}; // let go before the next picture is drawn: never both at once
-    image.sprite = sprites->Get(table[static_cast<std::size_t>(chapter)].ChapretSprite);
+    image.sprite = sprites->Get(shown->ChapretSprite);
 }
 
 } // namespace game

@@ -75,11 +75,10 @@ void FinGamePopup::Close(float duration) {
 }
 
 float FinGamePopup::ChapterBonus() const {
-    const int chapter = data->OpenChapter.Value();
-    if (chapter < 0 || chapter >= static_cast<int>(chapters->Chapters.size()))
+    const Chapter* open = chapters->Find(data->OpenChapter.Value());
+    if (!open)
         return 0.0f;
-    const std::vector<ChapterItem>& items =
-        chapters->Chapters[static_cast<std::size_t>(chapter)].ChapterItems;
+    const std::vector<ChapterItem>& items = open->ChapterItems;
     float bonus = 0.0f;
     for (int i = 0; i <= data->OpenChapterItem.Value() && i < static_cast<int>(items.size()); ++i)
         bonus += items[static_cast<std::size_t>(i)].Bonus;
@@ -93,9 +92,8 @@ void FinGamePopup::OnMoneyAdded(float amount) {
 
 void FinGamePopup::RenderIncome() {
     const int chapter = data->OpenChapter.Value();
-    if (chapter >= 0 && chapter < static_cast<int>(chapters->Chapters.size()))
-        chapterImage.Get()->sprite =
-            sprites->Get(chapters->Chapters[static_cast<std::size_t>(chapter)].PreviewSprite);
+    if (const Chapter* open = chapters->Find(chapter))
+        chapterImage.Get()->sprite = sprites->Get(open->PreviewSprite);
     Write(titleText, fmt::format("Chapter {}", chapter + 1));
     Write(todaysIncome, Ext::FormatAmount(data->TodaysIncomeMoney.Value()));
     Write(bonus1, fmt::format("Bonus ({:.7g}%)", ChapterBonus() * 100.0f));

@@ -70,13 +70,13 @@ bool PerfectMatchPopup::IsTutorialDeal() const {
 const SafeRewards* PerfectMatchPopup::CurrentRow() const {
     const int chapter = data->OpenChapter.Value();
     const int level = data->OpenChapterItem.Value() + 1;
-    if (chapter < 0 || chapter >= static_cast<int>(chapters->Chapters.size())) {
+    const Chapter* open = chapters->Find(chapter);
+    if (!open) {
         engine::Log::Error("[PerfectMatchPopup]: no chapter {} in the chapter table; the safes hold nothing",
                            chapter);
         return nullptr;
     }
-    const std::vector<SafeRewards>& rows =
-        chapters->Chapters[static_cast<std::size_t>(chapter)].LevelSafeRewards;
+    const std::vector<SafeRewards>& rows = open->LevelSafeRewards;
     if (level < 0 || level >= static_cast<int>(rows.size())) {
         engine::Log::Error("[PerfectMatchPopup]: chapter {} has no safe rewards for level {}; the safes hold "
                            "nothing",

@@ -51,10 +51,10 @@ void SetFlag(engine::ReactiveCollection<bool>& flags, int index) {
 
 // The item of the open chapter at `index`, or nothing when there is none.
 const ChapterItem* ItemOfOpenChapter(const ChaptersSO& chapters, const MData& data, int index) {
-    const int open = data.OpenChapter.Value();
-    if (open < 0 || open >= static_cast<int>(chapters.Chapters.size()))
+    const Chapter* open = chapters.Find(data.OpenChapter.Value());
+    if (!open)
         return nullptr;
-    const auto& items = chapters.Chapters[static_cast<std::size_t>(open)].ChapterItems;
+    const auto& items = open->ChapterItems;
     if (index < 0 || index >= static_cast<int>(items.size()))
         return nullptr;
     return &items[static_cast<std::size_t>(index)];
